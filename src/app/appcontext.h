@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "app/waitingpanel.h"
+#include "core/fieldstore.h"
+#include "core/interfaces.h"
+#include "core/textgrid.h"
+#include "core/textmemo.h"
+#include "link/commandsender.h"
+#include "link/linkstate.h"
+#include "link/seriallink.h"
+#include "measure/benchstate.h"
+
+namespace velmora::app {
+
+// The window's string grids, by name.
+class Grids {
+  public:
+    core::TextGrid& add(const QString& name, int columns, int rows);
+    core::TextGrid& operator[](const QString& name) const;
+    bool contains(const QString& name) const { return grids_.contains(name); }
+    QStringList names() const { return grids_.keys(); }
+    ~Grids();
+
+  private:
+    QHash<QString, core::TextGrid*> grids_;
+};
+
+// What every group of handlers works on: the state, the controls, the link and
+// the operator-facing services. Owned by the orchestrator.
+struct AppContext {
+    measure::BenchState& bench;
+    link::LinkState& link;
+    core::FieldStore& fields;
+    Grids& grids;
+    core::TextMemo& trace;
+    core::Clock& clock;
+    core::Beeper& beeper;
+    core::Prompts& prompts;
+    WaitingPanel& waiting;
+    link::SerialLink& serial;
+    link::CommandSender& sender;
+    // Adds a row with this reason to the event history of a test run.
+    std::function<void(const QString&)> AddStorico;
+
+    bool italian() const { return bench.TIPOLINGUA == 0; }
+};
+
+}  // namespace velmora::app

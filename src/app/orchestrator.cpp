@@ -1,0 +1,217 @@
+#include "orchestrator.h"
+
+#include <QDir>
+
+#include "link/fieldnames.h"
+
+namespace velmora::app {
+
+namespace names = link::names;
+
+namespace {
+constexpr int kTraceLines = 5000;
+const QString kVersionCaption = QStringLiteral("Velmora  Rel.5.0  15/12/2018");
+const QString kLogFile = QStringLiteral("Velmora.log");
+// Tabs of the engineering view.
+const QStringList kEngineeringTabs{QStringLiteral("TabSheet2"), QStringLiteral("TabSheet9"),
+                                   QStringLiteral("TabCalibrazione"), QStringLiteral("text1")};
+}  // namespace
+
+Orchestrator::Orchestrator(Services services, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      trace_(kTraceLines),
+      waiting_(services_.clock),
+      serial_(link_, fields_, services_.beeper, services_.deviceFactory, services_.portLister),
+      sender_(link_, serial_, services_.clock, trace_),
+      ctx_{bench_,   link_,           fields_,          grids_,
+           trace_,   services_.clock, services_.beeper, services_.prompts,
+           waiting_, serial_,         sender_,          {}},
+      linkControls_(ctx_),
+      logbook_(logbookMemo_, services_.clock) {
+    timer1_.setInterval(1000);
+    timer3_.setInterval(1000);
+    timer4_.setInterval(1000);
+    linkControls_.setSimulatedPort(services_.simulatedPort);
+    createGrids();
+    fields_.setVisible(QStringLiteral("Panel3"), false);
+    fields_.setVisible(QStringLiteral("TestRun"), false);
+    fields_.setVisible(names::kHeadGroup, false);
+}
+
+Orchestrator::~Orchestrator() {
+    serial_.releasePort();
+}
+
+QString Orchestrator::filePath(const QString& name) const {
+    return QDir(bench_.CURRENTDIR.isEmpty() ? services_.workDir : bench_.CURRENTDIR).filePath(name);
+}
+
+void Orchestrator::createGrids() {
+    grids_.add(QStringLiteral("DBMEASURES"), 4, 14);
+    grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
+    grids_.add(QStringLiteral("StringGrid2"), 2, 25);
+    grids_.add(QStringLiteral("GStorico2"), 12, 2);
+    grids_.add(QStringLiteral("ParamTesta"), 4, 26).setEditable(true);
+    applyHeadings();
+}
+
+void Orchestrator::applyHeadings() {
+    core::TextGrid& raw = grids_[QStringLiteral("StringGrid2")];
+    const QStringList rawHeadings{tr("Measures"),
+                                  tr("humidity"),
+                                  tr("Noise"),
+                                  QStringLiteral("Strain4"),
+                                  QStringLiteral("Strain1"),
+                                  QStringLiteral("Strain2"),
+                                  QStringLiteral("Strain3"),
+                                  QStringLiteral("Acc.X"),
+                                  QStringLiteral("Acc.Y"),
+                                  QStringLiteral("Acc.Z"),
+                                  tr("Compass X"),
+                                  tr("Compass Y"),
+                                  tr("Compass Z"),
+                                  QStringLiteral("Gyro X"),
+                                  QStringLiteral("Gyro Y"),
+                                  QStringLiteral("Gyro Z"),
+                                  tr("Air temp."),
+                                  tr("Pressure"),
+                                  tr("Bench voltage"),
+                                  tr("Bench current"),
+                                  tr("Drone voltage"),
+                                  tr("Drone current"),
+                                  tr("Status")};
+    for (int row = 0; row < rawHeadings.size(); ++row) {
+        raw.setCell(0, row, rawHeadings.at(row));
+    }
+    raw.setCell(1, 0, tr("Value"));
+
+    core::TextGrid& events = grids_[QStringLiteral("GStorico2")];
+    const QStringList eventHeadings{
+        tr("Time"),       tr("Noise"),           tr("Load Z"),   tr("Load X"),
+        tr("Load Y"),     tr("Voltage"),         tr("Current"),  tr("Power"),
+        tr("Spec.power"), QStringLiteral("VMI"), tr("Propell."), tr("Speed")};
+    for (int column = 0; column < eventHeadings.size(); ++column) {
+        events.setCell(column, 0, eventHeadings.at(column));
+    }
+
+    core::TextGrid& params = grids_[QStringLiteral("ParamTesta")];
+    params.setCell(0, 0, QStringLiteral("#EE"));
+    params.setCell(1, 0, QStringLiteral("Hex"));
+    params.setCell(2, 0, QStringLiteral("Dec"));
+    params.setCell(3, 0, tr("Parameter"));
+}
+
+void Orchestrator::FormCreate() {
+    measure::BenchState& b = bench_;
+    link_.TESTALETTA = false;
+    b.BANCOAZZERATO = false;
+    b.PSTORICO2 = 1;
+    b.T0 = -1;
+    b.SFMAX = -100000;
+    b.SFMIN = 100000;
+    b.VERSIONESOFTWAREN = 50;
+    fields_.setText(QStringLiteral("Versionesoftware"), kVersionCaption);
+
+    b.CURRENTDIR = services_.workDir.isEmpty() ? QDir::currentPath() : services_.workDir;
+    QDir::setCurrent(b.CURRENTDIR);
+    fields_.setText(QStringLiteral("PathFilesCertificati"),
+                    QDir::toNativeSeparators(b.CURRENTDIR + QStringLiteral("/certificati/")));
+    // The full layout, where the three-way view cycle lands at start.
+    b.MODOVISTA = 0;
+    link_.RXBUF.clear();
+    b.FILTER = 1;
+
+    // Messages from here on speak the stored language.
+    language_.apply(b.TIPOLINGUA);
+    // The port chosen last time, else the first the system offers.
+    serial_.GetSerialPortNames();
+    const QString port = fields_.selectedText(names::kPortSelector);
+    if (!port.isEmpty()) {
+        serial_.OpenPort(port);
+    }
+    link_.COUNTER = 0;
+    debug();
+    b.T = 0;
+    fields_.setColour(QStringLiteral("TestRun"), measure::colours::kTestRunRed);
+    fields_.setVisible(QStringLiteral("TestRun"), false);
+    b.OLDNOW = services_.clock.tickMs();
+
+    // A first start has no logbook yet: it begins empty.
+    if (!logbook_.load(filePath(kLogFile))) {
+        waiting_.ShowProgress(100, tr("Log file error"), filePath(kLogFile), 3);
+    }
+    fields_.setVisible(QStringLiteral("cas"), !b.CONNESSOALSERVER);
+    lingua(b.TIPOLINGUA);
+    logbook_.AddLogbook(QStringLiteral("Avvio programma"));
+
+    if (services_.runTimers) {
+        timer3_.start();
+        timer4_.start();
+    }
+}
+
+void Orchestrator::FormActivate() {
+    linkControls_.LFrequenzaRxClick();
+}
+
+void Orchestrator::debug() {
+    const bool on = fields_.checked(QStringLiteral("MenuItem10"));
+    for (const QString& name :
+         {names::kLinkCheck, QStringLiteral("LLINK"), QStringLiteral("MenuItem40")}) {
+        fields_.setVisible(name, on);
+    }
+    for (const QString& tab : kEngineeringTabs) {
+        fields_.setVisible(tab, on);
+    }
+    fields_.setVisible(QStringLiteral("TabSheet8"), false);
+}
+
+void Orchestrator::MenuItem10Click() {
+    const QString item = QStringLiteral("MenuItem10");
+    fields_.setChecked(item, !fields_.checked(item));
+    debug();
+}
+
+void Orchestrator::MenuItem6Click() {
+    fields_.setVisible(QStringLiteral("Panel3"), true);
+}
+
+void Orchestrator::Panel3Click() {
+    fields_.setVisible(QStringLiteral("Panel3"), false);
+}
+
+void Orchestrator::lingua(int language) {
+    bench_.TIPOLINGUA = language;
+    language_.apply(language);
+    applyHeadings();
+    emit languageChanged();
+}
+
+void Orchestrator::exitNotice(const QString& title, const QString& detail, int seconds) {
+    // A language with no texts shows no notices at exit.
+    if (core::Language::isKnown(bench_.TIPOLINGUA)) {
+        waiting_.ShowProgress(100, title, detail, seconds);
+    }
+}
+
+void Orchestrator::MenuItem16Click() {
+    if (testRunning()) {
+        exitNotice(tr("End the test before quit"), QString(), 1);
+        return;
+    }
+    serial_.OpenPort(QStringLiteral("COM0"));
+    logbook_.AddLogbook(QStringLiteral("Termine programma"));
+    exitNotice(tr("Saving log file"), QString(), 1);
+    if (!logbook_.save(filePath(kLogFile))) {
+        exitNotice(tr("Saving log file error"), filePath(kLogFile), 3);
+    }
+    exitNotice(tr("Thank you to have worked with me"), tr("have a nice day :)"), 3);
+    waiting_.whenIdle([this] { emit quitRequested(0); });
+}
+
+void Orchestrator::EsciVeloceClick() {
+    emit quitRequested(0);
+}
+
+}  // namespace velmora::app

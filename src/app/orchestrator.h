@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "app/appcontext.h"
+#include "app/linkcontrols.h"
+#include "core/language.h"
+#include "runs/logbook.h"
+
+namespace velmora::app {
+
+// What the orchestrator needs from outside: time, sound, the operator's
+// answers, how ports are opened and listed, and the working folder.
+struct Services {
+    core::Clock& clock;
+    core::Beeper& beeper;
+    core::Prompts& prompts;
+    link::SerialLink::DeviceFactory deviceFactory;
+    link::SerialLink::PortLister portLister;
+    QString workDir;
+    // The name under which the in-program simulated head is offered, if any.
+    QString simulatedPort;
+    // Tests drive the timers by calling their handlers.
+    bool runTimers = true;
+};
+
+// The program without its window: the bench state, the controls' storage, the
+// grids, the timers and the handlers of start-up, activation, the engineering
+// view, the about panel and exit. The window only shows what is here and
+// forwards the operator's actions to the handlers.
+class Orchestrator : public QObject {
+    Q_OBJECT
+  public:
+    explicit Orchestrator(Services services, QObject* parent = nullptr);
+    ~Orchestrator() override;
+
+    // Start-up and activation of the main window.
+    void FormCreate();
+    void FormActivate();
+    // The exit procedure: File > Esci (F12) and the window's close button.
+    void MenuItem16Click();
+    // File > Esci veloce (Ctrl+Q): ends at once, saving nothing.
+    void EsciVeloceClick();
+    // View > Debug (Ctrl+N) and the engineering view it applies.
+    void MenuItem10Click();
+    void debug();
+    // "?" (F1) shows the about panel; a click on it hides it.
+    void MenuItem6Click();
+    void Panel3Click();
+    // Language menu: Italiano, English; lingua applies any language number.
+    void MenuItem3Click() { lingua(0); }
+    void MenuItem4Click() { lingua(1); }
+    void lingua(int language);
+
+    void ShowProgress(int percent, const QString& title, const QString& detail, int seconds) {
+        waiting_.ShowProgress(percent, title, detail, seconds);
+    }
+    void AddLogbook(const QString& message) { logbook_.AddLogbook(message); }
+
+    bool testRunning() const { return timer1_.isActive(); }
+    QString filePath(const QString& name) const;
+
+    measure::BenchState& bench() { return bench_; }
+    link::LinkState& linkState() { return link_; }
+    core::FieldStore& fields() { return fields_; }
+    Grids& grids() { return grids_; }
+    core::TextMemo& trace() { return trace_; }
+    core::TextMemo& logbookMemo() { return logbookMemo_; }
+    WaitingPanel& waiting() { return waiting_; }
+    link::SerialLink& serial() { return serial_; }
+    link::CommandSender& sender() { return sender_; }
+    LinkControls& linkControls() { return linkControls_; }
+    AppContext& context() { return ctx_; }
+    QTimer& Timer1() { return timer1_; }
+    QTimer& Timer3() { return timer3_; }
+    QTimer& Timer4() { return timer4_; }
+
+  signals:
+    // The program should end with this exit code.
+    void quitRequested(int exitCode);
+    // The language changed: every shown text should be retranslated.
+    void languageChanged();
+
+  private:
+    void createGrids();
+    void applyHeadings();
+    void exitNotice(const QString& title, const QString& detail, int seconds);
+
+    Services services_;
+    core::FieldStore fields_;
+    measure::BenchState bench_;
+    link::LinkState link_;
+    Grids grids_;
+    core::TextMemo trace_;
+    core::TextMemo logbookMemo_;
+    WaitingPanel waiting_;
+    core::Language language_;
+    link::SerialLink serial_;
+    link::CommandSender sender_;
+    AppContext ctx_;
+    LinkControls linkControls_;
+    runs::Logbook logbook_;
+    QTimer timer1_;
+    QTimer timer3_;
+    QTimer timer4_;
+};
+
+}  // namespace velmora::app

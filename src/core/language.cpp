@@ -1,0 +1,57 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace velmora::core {
+
+namespace {
+// Italian and English first, in the order the configuration numbers them, then
+// any further catalogue compiled in, by its code.
+QStringList languageCodes() {
+    QStringList codes{QStringLiteral("it"), QStringLiteral("en")};
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n"))
+            .entryList({QStringLiteral("velmora_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString c = file.mid(8, file.size() - 11);
+        if (!codes.contains(c)) {
+            codes.append(c);
+        }
+    }
+    return codes;
+}
+}  // namespace
+
+Language::~Language() {
+    if (translator_ && QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+}
+
+bool Language::isKnown(int language) {
+    return language >= 0 && language < languageCodes().size();
+}
+
+QString Language::code(int language) {
+    return isKnown(language) ? languageCodes().at(language) : QString();
+}
+
+bool Language::apply(int language) {
+    current_ = language;
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    if (!isKnown(language)) {
+        return false;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral(":/i18n/velmora_%1.qm").arg(code(language)))) {
+        QCoreApplication::installTranslator(translator.get());
+        translator_ = std::move(translator);
+    }
+    return true;
+}
+
+}  // namespace velmora::core

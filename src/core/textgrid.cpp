@@ -1,0 +1,113 @@
+#include "textgrid.h"
+
+namespace velmora::core {
+
+TextGrid::TextGrid(int columns, int rows, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns), cells_(columns * rows) {}
+
+void TextGrid::setRows(int rows) {
+    const int old = this->rows();
+    if (rows == old || rows < 0) {
+        return;
+    }
+    if (rows > old) {
+        beginInsertRows({}, old, rows - 1);
+        cells_.resize(rows * columns_);
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows, old - 1);
+        cells_.resize(rows * columns_);
+        endRemoveRows();
+    }
+}
+
+bool TextGrid::valid(int column, int row) const {
+    return column >= 0 && column < columns_ && row >= 0 && row < rows();
+}
+
+QString TextGrid::cell(int column, int row) const {
+    return valid(column, row) ? at(column, row).text : QString();
+}
+
+void TextGrid::setCell(int column, int row, const QString& text) {
+    if (!valid(column, row) || at(column, row).text == text) {
+        return;
+    }
+    at(column, row).text = text;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void TextGrid::clearCells(int firstColumn, int lastColumn, int firstRow, int lastRow) {
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            setCell(c, r, QString());
+        }
+    }
+}
+
+quint32 TextGrid::textColour(int column, int row) const {
+    return valid(column, row) ? at(column, row).textColour : kNoColour;
+}
+
+quint32 TextGrid::backColour(int column, int row) const {
+    return valid(column, row) ? at(column, row).backColour : kNoColour;
+}
+
+void TextGrid::setCellColours(int column, int row, quint32 text, quint32 back) {
+    if (!valid(column, row)) {
+        return;
+    }
+    Cell& c = at(column, row);
+    if (c.textColour == text && c.backColour == back) {
+        return;
+    }
+    c.textColour = text;
+    c.backColour = back;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i, {kTextColourRole, kBackColourRole});
+}
+
+int TextGrid::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows();
+}
+
+int TextGrid::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant TextGrid::data(const QModelIndex& index, int role) const {
+    if (!valid(index.column(), index.row())) {
+        return {};
+    }
+    const Cell& c = at(index.column(), index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return c.text;
+        case kTextColourRole:
+            return c.textColour == kNoColour ? QVariant() : QVariant(c.textColour);
+        case kBackColourRole:
+            return c.backColour == kNoColour ? QVariant() : QVariant(c.backColour);
+        default:
+            return {};
+    }
+}
+
+bool TextGrid::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !valid(index.column(), index.row())) {
+        return false;
+    }
+    setCell(index.column(), index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags TextGrid::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (editable_ && index.row() > 0 && index.column() > 0) {
+        f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+}  // namespace velmora::core

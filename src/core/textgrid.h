@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include "fieldstore.h"
+
+namespace velmora::core {
+
+// A grid of text cells, addressed as (column, row) like the window's string
+// grids; row 0 and column 0 usually hold headings. Cells may carry their own
+// text and background colours (0x00BBGGRR).
+class TextGrid : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    // Roles carrying a cell's colours as 0x00BBGGRR numbers (absent: default).
+    static constexpr int kTextColourRole = Qt::UserRole + 1;
+    static constexpr int kBackColourRole = Qt::UserRole + 2;
+
+    TextGrid(int columns, int rows, QObject* parent = nullptr);
+
+    int columns() const { return columns_; }
+    int rows() const { return static_cast<int>(cells_.size()) / qMax(1, columns_); }
+    void setRows(int rows);
+
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    void clearCells(int firstColumn, int lastColumn, int firstRow, int lastRow);
+
+    quint32 textColour(int column, int row) const;
+    quint32 backColour(int column, int row) const;
+    void setCellColours(int column, int row, quint32 text, quint32 back);
+
+    void setEditable(bool editable) { editable_ = editable; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    struct Cell {
+        QString text;
+        quint32 textColour = kNoColour;
+        quint32 backColour = kNoColour;
+    };
+    bool valid(int column, int row) const;
+    Cell& at(int column, int row) { return cells_[row * columns_ + column]; }
+    const Cell& at(int column, int row) const { return cells_[row * columns_ + column]; }
+
+    int columns_;
+    QList<Cell> cells_;
+    bool editable_ = false;
+};
+
+}  // namespace velmora::core

@@ -1,0 +1,115 @@
+#include "conversions.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace velmora::link {
+
+FloatResult TXTTOFLOAT(const QString& text) {
+    const FloatResult invalid{0.0, true};
+    if (text.isEmpty() || text == QLatin1String("-")) {
+        return invalid;
+    }
+    const qsizetype last = text.size() - 1;
+    int marks = 0;
+    QByteArray scanned;
+    scanned.reserve(text.size());
+    for (qsizetype i = 0; i <= last; ++i) {
+        QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            c = QLatin1Char(',');
+        }
+        if (c == QLatin1Char('-')) {
+            if (i != 0) {
+                return invalid;
+            }
+        } else if (c == QLatin1Char(',')) {
+            if (i == 0 || i == last) {
+                return invalid;
+            }
+            ++marks;
+            c = QLatin1Char('.');
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return invalid;
+        }
+        scanned.append(char(c.unicode()));
+    }
+    if (marks > 1) {
+        return invalid;
+    }
+    bool ok = false;
+    const double value = QString::fromLatin1(scanned).toDouble(&ok);
+    // A text that passed the scan but still does not convert ("-,5") gives 0
+    // without marking an error.
+    return {ok ? value : 0.0, false};
+}
+
+QString invalidNumberMessage(const QString& text) {
+    return QStringLiteral("Il numero ") + text + QStringLiteral(" non è un numero valido");
+}
+
+qint32 TXTTOINT(const QString& text, QChar decimalSeparator,
+                const std::function<void(const QString&)>& onInvalid) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    // Only the system's separator is a decimal mark; the other one is not a
+    // number character at all.
+    QString normalised = text;
+    if (decimalSeparator != QLatin1Char('.')) {
+        if (normalised.contains(QLatin1Char('.'))) {
+            normalised = QStringLiteral("x");
+        } else {
+            normalised.replace(decimalSeparator, QLatin1Char('.'));
+        }
+    }
+    bool ok = false;
+    const double value = normalised.trimmed() == normalised ? normalised.toDouble(&ok) : 0.0;
+    if (!ok || !std::isfinite(value) || std::fabs(value) >= 2147483648.0) {
+        if (onInvalid) {
+            onInvalid(invalidNumberMessage(text));
+        }
+        return 0;
+    }
+    return static_cast<qint32>(std::trunc(value));
+}
+
+QString txttohex(const QString& text) {
+    const double value = std::trunc(TXTTOFLOAT(text).value);
+    // Keep the low 16 bits of the whole number, two's complement for negatives.
+    const double wrapped = std::fmod(value, 65536.0);
+    const auto word = static_cast<quint16>(static_cast<qint64>(wrapped) & 0xFFFF);
+    return QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+qint32 HEXTODEC(const QString& text) {
+    const QString upper = text.toUpper();
+    quint32 result = 0;
+    quint32 place = 1;
+    for (qsizetype i = upper.size() - 1; i >= 0; --i) {
+        const QChar c = upper.at(i);
+        quint32 digit = 0;
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+            digit = c.unicode() - '0';
+        } else if (c >= QLatin1Char('A') && c <= QLatin1Char('F')) {
+            digit = c.unicode() - 'A' + 10;
+        }
+        result += digit * place;
+        place *= 16;
+    }
+    return static_cast<qint32>(result);
+}
+
+qint32 ReadFileSize(const QString& fileName) {
+    QFileInfo info(fileName);
+    if (!info.exists()) {
+        return 0;
+    }
+    if (!info.isReadable()) {
+        return -1;
+    }
+    const qint64 blocks = info.size() / 128;
+    return static_cast<qint32>(blocks * 128 / 1000);
+}
+
+}  // namespace velmora::link

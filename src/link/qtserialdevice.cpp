@@ -1,0 +1,98 @@
+#include "qtserialdevice.h"
+
+#include <QSerialPortInfo>
+
+namespace velmora::link {
+
+QtSerialDevice::QtSerialDevice(QObject* parent) : SerialDevice(parent) {
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialDevice::readyRead);
+}
+
+bool QtSerialDevice::open(const QString& name) {
+    errorCode_ = 0;
+    errorText_.clear();
+    port_.setPortName(name);
+    const bool ok =
+        port_.open(QIODevice::ReadWrite) && port_.setBaudRate(QSerialPort::Baud115200) &&
+        port_.setDataBits(QSerialPort::Data8) && port_.setParity(QSerialPort::NoParity) &&
+        port_.setStopBits(QSerialPort::OneStop) && port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok) {
+        errorCode_ = port_.error() == QSerialPort::NoError ? -1 : int(port_.error());
+        errorText_ = port_.errorString();
+        port_.close();
+        return false;
+    }
+    // Settings only fail through errorOccurred; a failed open already returned.
+    errorCode_ = 0;
+    errorText_.clear();
+    return true;
+}
+
+void QtSerialDevice::close() {
+    if (port_.isOpen()) {
+        port_.close();
+    }
+}
+
+bool QtSerialDevice::setRts(bool high) {
+    // Refused on pseudo-terminals (UnsupportedOperationError): not a link failure.
+    const bool ok = port_.setRequestToSend(high);
+    if (!ok) {
+        port_.clearError();
+    }
+    return ok;
+}
+
+void QtSerialDevice::flush() {
+    port_.clear();
+}
+
+qint64 QtSerialDevice::bytesAvailable() {
+    return port_.isOpen() ? port_.bytesAvailable() : -1;
+}
+
+QByteArray QtSerialDevice::read(qint64 maxBytes) {
+    return port_.read(maxBytes);
+}
+
+bool QtSerialDevice::write(const QByteArray& data) {
+    return port_.write(data) == data.size();
+}
+
+void QtSerialDevice::onError(QSerialPort::SerialPortError error) {
+    switch (error) {
+        case QSerialPort::NoError:
+        case QSerialPort::UnsupportedOperationError:
+        case QSerialPort::TimeoutError:
+            return;
+        case QSerialPort::ReadError:
+        case QSerialPort::ResourceError:
+        case QSerialPort::WriteError:
+            // Qt keeps signalling a vanished device in a busy loop: close at once.
+            if (errorCode_ != 0) {
+                return;
+            }
+            errorCode_ = int(error);
+            errorText_ = port_.errorString();
+            port_.close();
+            emit failed();
+            return;
+        default:
+            if (port_.isOpen()) {
+                errorCode_ = int(error);
+                errorText_ = port_.errorString();
+            }
+            return;
+    }
+}
+
+QStringList QtSerialDevice::systemPorts() {
+    QStringList ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        ports.append(info.systemLocation());
+    }
+    return ports;
+}
+
+}  // namespace velmora::link

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace velmora::measure {
+
+// Colours are 32-bit values 0x00BBGGRR.
+namespace colours {
+inline constexpr quint32 kRosso = 0x007847FA;         // on, alarm
+inline constexpr quint32 kVerde = 0x00B7E089;         // off, good
+inline constexpr quint32 kTesto = 0x0044546A;         // text and captions
+inline constexpr quint32 kCampiNonEdit = 0x00D6DCE4;  // read-only fields, background
+inline constexpr quint32 kCampiEdit = 0x00DDEBF7;     // editable fields
+inline constexpr quint32 kTestRunRed = 0x000000FF;
+}  // namespace colours
+
+// The bench state: measured, computed, calibration and status values shared by
+// the whole program, under their established names. Internal units are fixed:
+// forces in grams-force, head voltages in mV, drone voltage in V, current in mA,
+// power in W, index in mN/W, resistances in mOhm, temperature in degrees C,
+// pressure in mbar, density in kg/m3.
+struct BenchState {
+    // Raw samples: current (after the filter) and as parsed from the last
+    // all-measures frame.
+    std::array<double, 26> MISURE{};
+    std::array<double, 26> MISURE1{};
+    quint8 STATO = 0;
+
+    // Program and view.
+    int TIPOLINGUA = 0;
+    int VERSIONESOFTWAREN = 50;
+    QString CURRENTDIR;
+    quint8 MODOVISTA = 2;
+    bool BANCOAZZERATO = false;
+    quint16 PSTORICO2 = 1;
+    double T0 = -1;
+    double SFMAX = -100000;
+    double SFMIN = 100000;
+    quint16 T = 0;
+    qint64 OLDNOW = 0;
+    bool CONNESSOALSERVER = false;
+
+    // Colour scheme.
+    quint32 ROSSO = colours::kRosso;
+    quint32 VERDE = colours::kVerde;
+    quint32 COLORETESTO = colours::kTesto;
+    quint32 COLOREDESCRIZIONI = colours::kTesto;
+    quint32 COLORECAMPINE = colours::kCampiNonEdit;
+    quint32 COLORESFONDO = colours::kCampiNonEdit;
+    quint32 COLORECAMPIE = colours::kCampiEdit;
+
+    // Sample filter.
+    qint32 FILTER = 1;
+    quint16 SOGLIANOFILTRO = 0;
+
+    // Coefficients and offsets.
+    double OFFSTRAIN1 = 0, OFFSTRAIN2 = 0, OFFSTRAIN3 = 0, OFFSTRAIN4 = 0;
+    double MSTRAIN1 = 0, MSTRAIN2 = 0, MSTRAIN3 = 0, MSTRAIN4 = 0;
+    double MTENSIONE = 0;
+    double OFFSETCORRENTE = 0;
+    double MCORRENTE = 0;
+    long double RESPRIMA = 0, RESTESTA = 0, RESDOPO = 0, RESMISURA = 0;
+    double OFFSETF1 = 0, OFFSETF2 = 0, OFFSETF3 = 0, OFFSETF4 = 0;
+    double VTESTA = 0;
+    double VPESO = 0;
+    double VTARA = 0;
+    double VCARICO = 0;
+    double RECERRORE = 0;
+    double XXGOFFSET = 0, YYGOFFSET = 0;
+    quint16 MAXFORZACELLE = 0;
+
+    // Inclination.
+    double XG = 0, YG = 0, ZG = 0;
+
+    // Electrical.
+    double TENSIONEVM = 0;
+    double NCORRENTE = 0;
+    double CORRENTE = 0;
+    double TENSIONEDRONE = 0;
+    double TENSIONEBATTERIA = 0;
+    long double POTENZAPERSA = 0;
+    double POTENZA = 0;
+    double TENSIONEBANCO = 0;
+    double CORRENTEBANCO = 0;
+
+    // Test-run accumulators.
+    double ENERGIA = 0;
+    double CAPACITA = 0;
+};
+
+}  // namespace velmora::measure

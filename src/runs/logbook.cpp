@@ -1,0 +1,46 @@
+#include "logbook.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace velmora::runs {
+
+void Logbook::AddLogbook(const QString& message) {
+    const QDateTime now = clock_.now();
+    const QLocale locale = QLocale::system();
+    memo_.append(locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                 locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                 message);
+}
+
+bool Logbook::load(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        memo_.clear();
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    memo_.setLines(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+    return true;
+}
+
+bool Logbook::save(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        return false;
+    }
+    for (const QString& line : memo_.lines()) {
+        file.write(line.toUtf8());
+        file.write("\n");
+    }
+    return file.commit();
+}
+
+}  // namespace velmora::runs

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "sim/commandparser.h"
+#include "sim/frameformat.h"
+#include "sim/headidentity.h"
+#include "sim/headmemory.h"
+#include "sim/headmodel.h"
+
+namespace velmora::sim {
+
+// What the head streams without being asked.
+enum class RunMode {
+    AllMeasures = 0,      // M frames, and an A frame every second
+    Fast = 1,             // N frames at twice the frame rate
+    EnvironmentOnly = 2,  // A frames
+    NoTransmission = 4,   // nothing
+};
+
+struct HeadSettings {
+    double framesPerSecond = 5.0;
+    quint64 seed = 1;
+    HeadMemory memory = HeadMemory::factoryDefaults();
+    HeadIdentity identity;
+};
+
+// The measuring head's firmware: it takes the PC's commands, keeps the
+// parameter memory, and streams frames from its physical model. Bytes for the
+// PC collect in an output queue; nothing happens between calls of advance().
+class SimulatedHead {
+  public:
+    static constexpr qint64 kOutputLimit = 16384;  // older bytes are lost beyond this
+
+    explicit SimulatedHead(const HeadSettings& settings = {});
+
+    // Bytes from the PC.
+    void receive(const QByteArray& bytes);
+    // Moves time on; frames that fall due are queued.
+    void advance(qint64 ms);
+    qint64 elapsedMs() const { return nowUs_ / 1000; }
+
+    qint64 bytesPending() const { return output_.size(); }
+    // Takes up to maxBytes from the output queue (all with a negative count).
+    QByteArray takeOutput(qint64 maxBytes = -1);
+    void discardOutput() { output_.clear(); }
+
+    RunMode runMode() const { return runMode_; }
+    bool streaming() const { return streaming_; }
+    double frameRate() const { return framesPerSecond_; }
+    // Measurement frames per second, 0.1 to 50 (the fast mode sends twice as many).
+    void setFrameRate(double framesPerSecond);
+
+    const HeadMemory& memory() const { return memory_; }
+    const HeadIdentity& identity() const { return identity_; }
+    void setIdentity(const HeadIdentity& identity);
+    HeadModel& model() { return model_; }
+    const HeadModel& model() const { return model_; }
+
+    // A silent head sends no byte at all, answers included.
+    void setSilent(bool silent) { silent_ = silent; }
+    bool silent() const { return silent_; }
+    // Spoils the next measurement frames, in turn: wrong checksum, a letter in
+    // a value, a frame cut short followed by line noise.
+    void damageNextFrames(int count) { framesToDamage_ = qMax(count, 0); }
+    int framesStillToDamage() const { return framesToDamage_; }
+
+    // Frames sent on the operator's request.
+    void sendEvent(const QByteArray& propeller = "1");
+    void sendMessage(const QByteArray& text);
+    void sendIdentity();
+
+  private:
+    void handleCommand(const QByteArray& command);
+    void queueFrame(const QByteArray& frame);
+    void sendMeasurement(char kind);
+    void restartSchedule();
+    qint64 measurePeriodUs() const;
+
+    HeadMemory memory_;
+    HeadIdentity identity_;
+    HeadModel model_;
+    CommandParser parser_;
+    QByteArray output_;
+
+    double framesPerSecond_;
+    RunMode runMode_ = RunMode::AllMeasures;
+    bool streaming_ = true;
+    bool silent_ = false;
+    int framesToDamage_ = 0;
+    int damageTurn_ = 0;
+    quint16 frameCounter_ = 0;
+
+    qint64 nowUs_ = 0;
+    qint64 nextMeasureUs_ = 0;
+    qint64 nextEnvironmentUs_ = 0;
+};
+
+}  // namespace velmora::sim

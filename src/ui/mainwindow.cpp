@@ -1,0 +1,379 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/orchestrator.h"
+#include "link/fieldnames.h"
+#include "ui/fieldbinder.h"
+#include "ui/overlays.h"
+#include "ui/pages.h"
+
+namespace velmora::ui {
+
+namespace names = link::names;
+
+namespace {
+// The tabs of the main tab control, in page order.
+const QStringList kPlainTabs{
+    QStringLiteral("TabSheet4"), QStringLiteral("TabSheet12"), QStringLiteral("TabSheet7"),
+    QStringLiteral("TabSheet5"), QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
+    QStringLiteral("TabSheet8"), QStringLiteral("TabSetting"), QStringLiteral("TabSheet2")};
+}  // namespace
+
+MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), binder_(new FieldBinder(app.fields(), this)) {
+    setObjectName(QStringLiteral("FVelmora"));
+    buildMenus();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(buildTopBar());
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(buildBottomBar());
+    setCentralWidget(central);
+    buildTabs();
+    buildStatusBar();
+
+    waiting_ = new WaitingPanelWidget(app_.waiting(), central);
+    about_ = new AboutPanel(central);
+    binder_->bind(about_);
+    binder_->bind(about_->findChild<QLabel*>(QStringLiteral("Versionesoftware")));
+    connect(about_, &AboutPanel::clicked, &app_, &app::Orchestrator::Panel3Click);
+    central->installEventFilter(this);
+
+    connect(&app_, &app::Orchestrator::languageChanged, this, &MainWindow::retranslate);
+    connect(&app_, &app::Orchestrator::quitRequested, this, [this] {
+        closing_ = true;
+        close();
+    });
+    resize(1280, 800);
+    retranslate();
+    placeOverlays();
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& name, std::function<void()> handler,
+                             const QList<QKeySequence>& keys, bool checkable) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    menu->addAction(action);
+    addAction(action);  // shortcuts work while the item is hidden
+    actions_.insert(name, action);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    app::Orchestrator& a = app_;
+    app::LinkControls& link = a.linkControls();
+    auto menu = [this](const QString& name) {
+        QMenu* m = menuBar()->addMenu(QString());
+        m->setObjectName(name);
+        menus_.insert(name, m);
+        return m;
+    };
+    QMenu* file = menu(QStringLiteral("MenuItem1"));
+    addItem(file, QStringLiteral("MenuItem16"), [&a] { a.MenuItem16Click(); }, {Qt::Key_F12});
+    addItem(file, QStringLiteral("EsciVeloce"), [&a] { a.EsciVeloceClick(); },
+            {QKeySequence(Qt::CTRL | Qt::Key_Q)})
+        ->setVisible(false);
+
+    QMenu* linkMenu = menu(QStringLiteral("MenuItem40"));
+    addItem(linkMenu, QStringLiteral("MenuItem31"), [&link] { link.MenuItem31Click(); },
+            {Qt::Key_F2, QKeySequence(Qt::CTRL | Qt::Key_O)});
+    addItem(
+        linkMenu, QStringLiteral("clink"), [&link] { link.clinkClick(); },
+        {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, true);
+    addItem(linkMenu, QStringLiteral("MenuPower"), [&link] { link.MenuPowerClick(); },
+            {Qt::Key_F5, QKeySequence(Qt::ALT | Qt::Key_P)});
+    linkMenu->addSeparator();
+    addItem(linkMenu, QStringLiteral("Runmodo0"), [&link] { link.Runmodo00(); });
+    addItem(linkMenu, QStringLiteral("MenuItem46"), [&link] { link.MenuItem46Click(); });
+    addItem(linkMenu, QStringLiteral("MenuItem45"), [&link] { link.MenuItem45Click(); });
+    addItem(linkMenu, QStringLiteral("MenuItem47"), [&link] { link.MenuItem47Click(); });
+    linkMenu->addSeparator();
+    addItem(linkMenu, QStringLiteral("MenuItem41"), [&link] { link.FirmwareClick(); },
+            {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_L)});
+    addItem(linkMenu, QStringLiteral("MenuItem27"), [&link] { link.MenuItem27Click(); },
+            {QKeySequence(Qt::CTRL | Qt::Key_D)})
+        ->setVisible(false);
+    addItem(
+        linkMenu, QStringLiteral("MenuItem33"), [&link] { link.MenuItem33Click(); }, {}, true)
+        ->setVisible(false);
+
+    QMenu* measure = menu(QStringLiteral("MenuItem20"));
+    addItem(measure, QStringLiteral("AzzeraOffset"), [&link] { link.ConnexClick(); },
+            {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    addItem(measure, QStringLiteral("MenuItem7"), [&link] { link.MenuItem7Click(); });
+    addItem(measure, QStringLiteral("MenuItem29"), [&link] { link.MenuItem29Click(); });
+    // "Azzera forze" has no action of its own.
+    addItem(measure, QStringLiteral("AzzeraForze"), [] {}, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+
+    QMenu* view = menu(QStringLiteral("MenuItem5"));
+    addItem(
+        view, QStringLiteral("MenuItem10"), [&a] { a.MenuItem10Click(); },
+        {QKeySequence(Qt::CTRL | Qt::Key_N)}, true);
+    QMenu* language = menu(QStringLiteral("MenuItem2"));
+    addItem(language, QStringLiteral("MenuItem3"), [&a] { a.MenuItem3Click(); });
+    addItem(language, QStringLiteral("MenuItem4"), [&a] { a.MenuItem4Click(); });
+    QMenu* help = menu(QStringLiteral("MenuItem6"));
+    addItem(help, QStringLiteral("About"), [&a] { a.MenuItem6Click(); }, {Qt::Key_F1});
+
+    for (QAction* action : std::as_const(actions_)) {
+        binder_->bind(action);
+    }
+    // The Link menu is part of the engineering view.
+    QAction* linkMenuAction = linkMenu->menuAction();
+    linkMenuAction->setObjectName(QStringLiteral("MenuItem40"));
+    binder_->bind(linkMenuAction);
+}
+
+QWidget* MainWindow::buildTopBar() {
+    app::LinkControls& link = app_.linkControls();
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("Panel13"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(bar);
+    portSelector_ = new QComboBox(bar);
+    portSelector_->setObjectName(names::kPortSelector);
+    portSelector_->setEditable(true);
+    portSelector_->setInsertPolicy(QComboBox::NoInsert);
+    portSelector_->setMinimumContentsLength(16);
+    binder_->bind(portSelector_);
+    connect(portSelector_, &QComboBox::activated, &link, [&link] { link.SerialChannelChange(); });
+    connect(portSelector_->lineEdit(), &QLineEdit::returnPressed, &link,
+            [&link] { link.SerialChannelClick(); });
+
+    linkPanel_ = new QPushButton(bar);
+    linkPanel_->setObjectName(names::kLinkPanel);
+    linkPanel_->setFlat(true);
+    linkPanel_->setMinimumWidth(140);
+    binder_->bind(linkPanel_);
+    connect(linkPanel_, &QPushButton::clicked, &link, [&link] { link.LFrequenzaRxClick(); });
+
+    link1_ = new QCheckBox(bar);
+    link1_->setObjectName(names::kLinkCheck);
+    binder_->bind(link1_);
+    connect(link1_, &QCheckBox::clicked, &link, [&link] {
+        // The operator's own change: open or close, then start or stop streaming.
+        link.link1Change(true);
+        link.LLINKClick(true);
+    });
+    llink_ = new QLabel(QStringLiteral("LINK"), bar);
+    llink_->setObjectName(QStringLiteral("LLINK"));
+    llink_->installEventFilter(this);
+    binder_->bind(llink_);
+
+    auto* power = new QFrame(bar);
+    power->setObjectName(names::kPowerPanel);
+    power->setFrameShape(QFrame::Panel);
+    auto* powerLayout = new QHBoxLayout(power);
+    powerButton_ = new QPushButton(QStringLiteral("Power"), power);
+    powerButton_->setObjectName(QStringLiteral("Power"));
+    powerLayout->addWidget(powerButton_);
+    binder_->bind(power);
+    connect(powerButton_, &QPushButton::clicked, &link, [&link] { link.PowerClick(); });
+
+    layout->addWidget(portSelector_);
+    layout->addWidget(linkPanel_);
+    layout->addWidget(link1_);
+    layout->addWidget(llink_);
+    layout->addStretch(1);
+    layout->addWidget(power);
+    return bar;
+}
+
+QWidget* MainWindow::buildBottomBar() {
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("Panel8"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(bar);
+    // The test buttons act once test runs exist; until then they stay disabled.
+    start_ = new QPushButton(bar);
+    start_->setObjectName(QStringLiteral("start"));
+    pause_ = new QPushButton(bar);
+    pause_->setObjectName(QStringLiteral("endtest1"));
+    end_ = new QPushButton(bar);
+    end_->setObjectName(QStringLiteral("endtest"));
+    for (QPushButton* b : {start_, pause_, end_}) {
+        b->setEnabled(false);
+        layout->addWidget(b);
+    }
+    auto* testRun = new QLabel(QStringLiteral("TEST"), bar);
+    testRun->setObjectName(QStringLiteral("TestRun"));
+    binder_->bind(testRun);
+    layout->addWidget(testRun);
+    layout->addStretch(1);
+    for (const char* name : {"Tmisdata1", "tmisora1"}) {
+        auto* field = new QLineEdit(bar);
+        field->setObjectName(QLatin1String(name));
+        field->setReadOnly(true);
+        field->setMaximumWidth(110);
+        binder_->bind(field);
+        layout->addWidget(field);
+    }
+    return bar;
+}
+
+void MainWindow::buildTabs() {
+    home_ = new HomePage(app_, *binder_, tabs_);
+    head_ = new HeadPage(app_, *binder_, tabs_);
+    text_ = new TextPage(app_, tabs_);
+    tabs_->addTab(home_, QString());
+    for (const QString& name : kPlainTabs) {
+        tabs_->addTab(emptyPage(name, tabs_), QString());
+    }
+    tabs_->addTab(head_, QString());
+    tabs_->addTab(emptyPage(QStringLiteral("TabCalibrazione"), tabs_), QString());
+    tabs_->addTab(text_, QString());
+    binder_->bindTabs(tabs_);
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    const int widths[] = {160, 360, 0};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatusBar1.%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (widths[i] > 0) {
+            panel->setMinimumWidth(widths[i]);
+            bar->addWidget(panel);
+        } else {
+            bar->addWidget(panel, 1);
+        }
+        binder_->bind(panel);
+    }
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(QStringLiteral("Velmora"));
+    const QHash<QString, QString> menuCaptions{
+        {QStringLiteral("MenuItem1"), tr("File")},     {QStringLiteral("MenuItem40"), tr("Link")},
+        {QStringLiteral("MenuItem20"), tr("Measure")}, {QStringLiteral("MenuItem5"), tr("View")},
+        {QStringLiteral("MenuItem2"), tr("Language")}, {QStringLiteral("MenuItem6"), tr("?")}};
+    for (auto it = menus_.cbegin(); it != menus_.cend(); ++it) {
+        it.value()->setTitle(menuCaptions.value(it.key()));
+    }
+    const QHash<QString, QString> itemCaptions{
+        {QStringLiteral("MenuItem16"), tr("Exit")},
+        {QStringLiteral("EsciVeloce"), tr("Quick exit")},
+        {QStringLiteral("MenuItem31"), tr("Connect")},
+        {QStringLiteral("clink"), tr("Close link")},
+        {QStringLiteral("MenuPower"), QStringLiteral("Power")},
+        {QStringLiteral("Runmodo0"), tr("All measures")},
+        {QStringLiteral("MenuItem46"), tr("Fast mode")},
+        {QStringLiteral("MenuItem45"), tr("Environment only")},
+        {QStringLiteral("MenuItem47"), tr("No tx")},
+        {QStringLiteral("MenuItem41"), tr("Load from head")},
+        {QStringLiteral("MenuItem27"), tr("Data")},
+        {QStringLiteral("MenuItem33"), tr("Demo")},
+        {QStringLiteral("AzzeraOffset"), tr("Offset zeroing")},
+        {QStringLiteral("MenuItem7"), tr("Current Zeroing")},
+        {QStringLiteral("MenuItem29"), tr("Level Zeroing")},
+        {QStringLiteral("AzzeraForze"), tr("Zero forces")},
+        {QStringLiteral("MenuItem10"), QStringLiteral("Debug")},
+        {QStringLiteral("MenuItem3"), tr("Italian")},
+        {QStringLiteral("MenuItem4"), tr("English")},
+        {QStringLiteral("About"), tr("About Velmora")}};
+    for (auto it = itemCaptions.cbegin(); it != itemCaptions.cend(); ++it) {
+        if (QAction* a = actions_.value(it.key())) {
+            a->setText(it.value());
+        }
+    }
+    const QHash<QString, QString> tabCaptions{
+        {QStringLiteral("TabHome"), QStringLiteral("Home")},
+        {QStringLiteral("TabSheet4"), tr("Measures table")},
+        {QStringLiteral("TabSheet12"), tr("Analysis")},
+        {QStringLiteral("TabSheet7"), tr("Charts")},
+        {QStringLiteral("TabSheet5"), tr("Data input")},
+        {QStringLiteral("TabSheet11"), tr("Details")},
+        {QStringLiteral("TabSheet10"), tr("Pictures")},
+        {QStringLiteral("TabSheet8"), tr("Flight test")},
+        {QStringLiteral("TabSetting"), tr("Settings")},
+        {QStringLiteral("TabSheet2"), tr("Meas.details")},
+        {QStringLiteral("TabSheet9"), tr("Head of measure")},
+        {QStringLiteral("TabCalibrazione"), tr("Calibration")},
+        {QStringLiteral("text1"), QStringLiteral("Text")}};
+    for (int i = 0; i < tabs_->count(); ++i) {
+        tabs_->setTabText(i, tabCaptions.value(tabs_->widget(i)->objectName()));
+    }
+    start_->setText(tr("Start"));
+    pause_->setText(tr("Pause"));
+    end_->setText(tr("End"));
+    home_->retranslate();
+    head_->retranslate();
+    text_->retranslate();
+    about_->retranslate();
+}
+
+void MainWindow::placeOverlays() {
+    QWidget* area = centralWidget();
+    const int width = qMin(area->width() - 40, 900);
+    waiting_->setGeometry((area->width() - width) / 2, area->height() / 3, width, 160);
+    const int aboutWidth = qMin(area->width() - 40, 520);
+    about_->setGeometry((area->width() - aboutWidth) / 2, 80, aboutWidth, 280);
+    waiting_->raise();
+    about_->raise();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeOverlays();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        placeOverlays();
+    } else if (watched == llink_ && event->type() == QEvent::MouseButtonPress) {
+        app_.linkControls().LLINKClick(link1_->hasFocus());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+        // The first activation searches for the head; later ones (back from a
+        // dialog or another program) leave a working link alone.
+        activated_ = true;
+        app_.FormActivate();
+    } else if (event->type() == QEvent::WindowStateChange &&
+               !(windowState() &
+                 (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        // The bench window always stands maximized.
+        QTimer::singleShot(0, this, &QWidget::showMaximized);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    // The exit procedure decides; it ends the program once its notices are shown
+    // (at once when there are none to show).
+    event->ignore();
+    app_.MenuItem16Click();
+    if (closing_) {
+        event->accept();
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace velmora::app {
+class Orchestrator;
+}
+
+namespace velmora::ui {
+
+class AboutPanel;
+class FieldBinder;
+class HeadPage;
+class HomePage;
+class TextPage;
+class WaitingPanelWidget;
+
+// The main window: top bar with the port selector, link and power panels; the
+// main tab control; the bottom bar; the status bar with its three panels; the
+// waiting and about panels over everything. It shows the orchestrator's state
+// and forwards the operator's actions to its handlers.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(app::Orchestrator& app, QWidget* parent = nullptr);
+
+    QTabWidget* tabs() const { return tabs_; }
+    QAction* action(const QString& name) const { return actions_.value(name); }
+    // Lets the window close without running the exit procedure again.
+    void allowClose() { closing_ = true; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QAction* addItem(QMenu* menu, const QString& name, std::function<void()> handler,
+                     const QList<QKeySequence>& keys = {}, bool checkable = false);
+    void buildMenus();
+    QWidget* buildTopBar();
+    QWidget* buildBottomBar();
+    void buildTabs();
+    void buildStatusBar();
+    void retranslate();
+    void placeOverlays();
+
+    app::Orchestrator& app_;
+    FieldBinder* binder_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QTabWidget* tabs_ = nullptr;
+    QComboBox* portSelector_ = nullptr;
+    QPushButton* linkPanel_ = nullptr;
+    QPushButton* powerButton_ = nullptr;
+    QCheckBox* link1_ = nullptr;
+    QLabel* llink_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* pause_ = nullptr;
+    QPushButton* end_ = nullptr;
+    HomePage* home_ = nullptr;
+    HeadPage* head_ = nullptr;
+    TextPage* text_ = nullptr;
+    WaitingPanelWidget* waiting_ = nullptr;
+    AboutPanel* about_ = nullptr;
+    bool closing_ = false;
+    bool activated_ = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,89 @@
+#include "overlays.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "app/waitingpanel.h"
+
+namespace velmora::ui {
+
+WaitingPanelWidget::WaitingPanelWidget(app::WaitingPanel& panel, QWidget* parent)
+    : QFrame(parent), panel_(panel) {
+    setObjectName(QStringLiteral("PannelloAttesa"));
+    setFrameShape(QFrame::Box);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    QFont big = title_->font();
+    big.setPointSize(big.pointSize() + 8);
+    big.setBold(true);
+    title_->setFont(big);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("Panel6"));
+    detail_->setAlignment(Qt::AlignCenter);
+    detail_->setWordWrap(true);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressPannelloAttesa"));
+    progress_->setRange(0, 100);
+    layout->addWidget(title_);
+    layout->addWidget(detail_);
+    layout->addWidget(progress_);
+    connect(&panel_, &app::WaitingPanel::changed, this, &WaitingPanelWidget::refresh);
+    refresh();
+}
+
+void WaitingPanelWidget::refresh() {
+    title_->setText(panel_.title());
+    detail_->setText(panel_.detail());
+    detail_->setVisible(!panel_.detail().isEmpty());
+    progress_->setValue(panel_.progress());
+    setVisible(panel_.isVisible());
+    if (panel_.isVisible()) {
+        raise();
+        repaint();
+    }
+}
+
+void WaitingPanelWidget::mousePressEvent(QMouseEvent*) {
+    panel_.PannelloAttesaClick();
+}
+
+AboutPanel::AboutPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel3"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* logo = new QLabel(QStringLiteral("<h1>VELMORA</h1>"), this);
+    logo->setObjectName(QStringLiteral("Image2"));
+    logo->setAlignment(Qt::AlignCenter);
+    heading_ = new QLabel(this);
+    heading_->setAlignment(Qt::AlignCenter);
+    contacts_ = new QLabel(this);
+    contacts_->setAlignment(Qt::AlignCenter);
+    auto* version = new QLabel(this);
+    version->setObjectName(QStringLiteral("Versionesoftware"));
+    version->setAlignment(Qt::AlignCenter);
+    version->setFrameShape(QFrame::Panel);
+    layout->addWidget(logo);
+    layout->addWidget(heading_);
+    layout->addWidget(contacts_);
+    layout->addWidget(version);
+    retranslate();
+}
+
+void AboutPanel::retranslate() {
+    heading_->setText(tr("Test bench for multirotor drones"));
+    contacts_->setText(
+        tr("Velmora bench support\nsupport@velmora.example\n"
+           "Click anywhere on this panel to close it"));
+}
+
+void AboutPanel::mousePressEvent(QMouseEvent*) {
+    emit clicked();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,126 @@
+#include <QFile>
+#include <QSignalSpy>
+
+#include "appfixture.h"
+
+namespace velmora::app {
+namespace {
+
+namespace names = link::names;
+using OrchestratorTest = AppFixture;
+
+TEST_F(OrchestratorTest, StartUpOpensThePortLogsAndHidesTheEngineeringView) {
+    app.FormCreate();
+    EXPECT_TRUE(app.linkState().PORTREADY);
+    EXPECT_EQ(app.linkState().COUNTER, 0);
+    EXPECT_EQ(app.fields().text(QStringLiteral("Versionesoftware")),
+              QStringLiteral("Velmora  Rel.5.0  15/12/2018"));
+    EXPECT_EQ(app.bench().CURRENTDIR, dir.path());
+    ASSERT_EQ(app.logbookMemo().lines().size(), 1);
+    EXPECT_TRUE(app.logbookMemo().lines().first().endsWith(QStringLiteral("  Avvio programma")));
+    for (const char* tab : {"TabSheet2", "TabSheet9", "TabCalibrazione", "text1", "TabSheet8"}) {
+        EXPECT_FALSE(app.fields().visible(QLatin1String(tab))) << tab;
+    }
+    EXPECT_FALSE(app.fields().visible(names::kLinkCheck));
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("TestRun")));
+}
+
+TEST_F(OrchestratorTest, DebugShowsAndHidesTheEngineeringTabsButNeverTheFlightTest) {
+    app.FormCreate();
+    app.MenuItem10Click();
+    for (const char* name :
+         {"TabSheet2", "TabSheet9", "TabCalibrazione", "text1", "link1", "LLINK", "MenuItem40"}) {
+        EXPECT_TRUE(app.fields().visible(QLatin1String(name))) << name;
+    }
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("TabSheet8")));
+    app.MenuItem10Click();
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("TabSheet2")));
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("TabSheet8")));
+}
+
+TEST_F(OrchestratorTest, AboutPanelShowsAndHides) {
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("Panel3")));
+    app.MenuItem6Click();
+    EXPECT_TRUE(app.fields().visible(QStringLiteral("Panel3")));
+    app.Panel3Click();
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("Panel3")));
+}
+
+TEST_F(OrchestratorTest, ExitRefusesWhileATestRuns) {
+    app.FormCreate();
+    QSignalSpy quit(&app, &Orchestrator::quitRequested);
+    app.Timer1().start();
+    app.MenuItem16Click();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Terminare il test prima di uscire"));
+    pass(2000);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(app.linkState().PORTREADY);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Velmora.log"))));
+    app.Timer1().stop();
+}
+
+TEST_F(OrchestratorTest, ExitClosesThePortSavesTheLogAndEndsAfterItsNotices) {
+    app.FormCreate();
+    QSignalSpy quit(&app, &Orchestrator::quitRequested);
+    app.MenuItem16Click();
+    EXPECT_FALSE(app.linkState().PORTREADY);
+    QFile log(dir.filePath(QStringLiteral("Velmora.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("  Termine programma")));
+    // "Saving log file" for 1 s, then the farewell for 3 s.
+    pass(3900);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Grazie di aver lavorato con me"));
+    EXPECT_EQ(app.waiting().detail(), QStringLiteral("ti auguro una buona giornata :)"));
+    pass(200);
+    ASSERT_EQ(quit.count(), 1);
+    EXPECT_EQ(quit.first().first().toInt(), 0);
+}
+
+TEST_F(OrchestratorTest, ExitInALanguageWithoutTextsShowsNothingButStillEnds) {
+    app.FormCreate();
+    app.lingua(7);
+    QSignalSpy quit(&app, &Orchestrator::quitRequested);
+    app.MenuItem16Click();
+    EXPECT_FALSE(app.waiting().isVisible());
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Velmora.log"))));
+}
+
+TEST_F(OrchestratorTest, TheLogbookOfTheLastSessionIsKept) {
+    QFile log(dir.filePath(QStringLiteral("Velmora.log")));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("01/12/26  10:00  Avvio programma\n01/12/26  11:00  Termine programma\n");
+    log.close();
+    app.FormCreate();
+    ASSERT_EQ(app.logbookMemo().lines().size(), 3);
+    EXPECT_EQ(app.logbookMemo().lines().first(),
+              QStringLiteral("01/12/26  10:00  Avvio programma"));
+}
+
+TEST_F(OrchestratorTest, QuickExitEndsAtOnceWithoutSaving) {
+    app.FormCreate();
+    QSignalSpy quit(&app, &Orchestrator::quitRequested);
+    app.EsciVeloceClick();
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Velmora.log"))));
+}
+
+TEST_F(OrchestratorTest, ItalianTextsComeFromTheCatalogue) {
+    app.lingua(0);
+    app.linkControls().TestConnesso();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Testa di misura non connessa"));
+    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Operazione non valida!"));
+    app.lingua(1);
+    app.waiting().PannelloAttesaClick();
+    app.linkControls().TestConnesso();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Head not connected"));
+    EXPECT_EQ(app.grids()[QStringLiteral("StringGrid2")].cell(0, 1), QStringLiteral("humidity"));
+    app.lingua(0);
+    EXPECT_EQ(app.grids()[QStringLiteral("StringGrid2")].cell(0, 1), QStringLiteral("Umidità"));
+}
+
+}  // namespace
+}  // namespace velmora::app

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+#include "core/fieldstore.h"
+#include "core/textgrid.h"
+#include "core/textmemo.h"
+
+namespace velmora::core {
+namespace {
+
+TEST(FieldStore, NotifiesOnlyRealChanges) {
+    FieldStore fields;
+    QSignalSpy changed(&fields, &FieldStore::changed);
+    fields.setText(QStringLiteral("tnomcliente"), QStringLiteral("ACME"));
+    fields.setText(QStringLiteral("tnomcliente"), QStringLiteral("ACME"));
+    fields.setChecked(QStringLiteral("link1"), false);  // already false
+    EXPECT_EQ(changed.count(), 1);
+    fields.setItems(QStringLiteral("SerialChannel"), {QStringLiteral("a"), QStringLiteral("b")});
+    fields.setItemIndex(QStringLiteral("SerialChannel"), 1);
+    EXPECT_EQ(fields.selectedText(QStringLiteral("SerialChannel")), QStringLiteral("b"));
+    EXPECT_EQ(fields.text(QStringLiteral("unknown")), QString());
+    EXPECT_TRUE(fields.visible(QStringLiteral("unknown")));
+}
+
+TEST(TextGrid, KeepsCellsAndColoursByColumnAndRowAcrossResizes) {
+    TextGrid grid(3, 2);
+    grid.setCell(2, 1, QStringLiteral("x"));
+    grid.setCellColours(2, 1, 0x0000FF, 0x00FF00);
+    grid.setCell(5, 5, QStringLiteral("ignored"));
+    grid.setRows(4);
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.cell(2, 1), QStringLiteral("x"));
+    EXPECT_EQ(grid.data(grid.index(1, 2), TextGrid::kTextColourRole).toUInt(), 0x0000FFu);
+    EXPECT_FALSE(grid.data(grid.index(0, 0), TextGrid::kBackColourRole).isValid());
+    grid.setRows(1);
+    EXPECT_EQ(grid.cell(2, 1), QString());
+}
+
+TEST(TextMemo, CapsItsLines) {
+    TextMemo memo(3);
+    for (int i = 0; i < 5; ++i) {
+        memo.append(QString::number(i));
+    }
+    EXPECT_EQ(memo.lines(), (QStringList{"2", "3", "4"}));
+}
+
+}  // namespace
+}  // namespace velmora::core

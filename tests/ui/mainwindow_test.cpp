@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/orchestrator.h"
+#include "fakes.h"
+#include "ui/mainwindow.h"
+
+namespace velmora::ui {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest()
+        : app(app::Services{
+              clock, beeper, prompts,
+              [this](const QString&) { return std::make_unique<fakes::FakeSerialDevice>(clock); },
+              [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; }, dir.path(),
+              QStringLiteral("Simulated head"), false}) {
+        app.FormCreate();
+        window = std::make_unique<MainWindow>(app);
+        window->show();
+    }
+    QStringList visibleTabs() const {
+        QStringList out;
+        for (int i = 0; i < window->tabs()->count(); ++i) {
+            if (window->tabs()->isTabVisible(i)) {
+                out.append(window->tabs()->tabText(i));
+            }
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    fakes::FakeClock clock;
+    fakes::RecordingBeeper beeper;
+    fakes::ScriptedPrompts prompts;
+    app::Orchestrator app;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, OpensWithTheOperatorTabsInItalian) {
+    EXPECT_EQ(visibleTabs(), (QStringList{"Home", "Tabella misure", "Analisi", "Grafici",
+                                          "Inserimento dati", "Dettaglio", "Foto", "Config."}));
+    EXPECT_EQ(window->tabs()->tabText(3), QStringLiteral("Grafici"));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("StatusBar1.2"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("Apertura porta seriale 115200,8,2"));
+    auto* selector = window->findChild<QComboBox*>(QStringLiteral("SerialChannel"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->count(), 2);  // the system's port and the simulated head
+}
+
+TEST_F(MainWindowTest, DebugRevealsTheEngineeringTabsAndEnglishRenamesThem) {
+    window->action(QStringLiteral("MenuItem10"))->trigger();
+    EXPECT_TRUE(visibleTabs().contains(QStringLiteral("Testa di misura")));
+    EXPECT_TRUE(visibleTabs().contains(QStringLiteral("Text")));
+    EXPECT_FALSE(visibleTabs().contains(QStringLiteral("Test di volo")));
+    EXPECT_TRUE(window->action(QStringLiteral("MenuItem10"))->isChecked());
+    window->action(QStringLiteral("MenuItem4"))->trigger();
+    EXPECT_TRUE(visibleTabs().contains(QStringLiteral("Head of measure")));
+    EXPECT_EQ(window->tabs()->tabText(1), QStringLiteral("Measures table"));
+    window->action(QStringLiteral("MenuItem10"))->trigger();
+    EXPECT_FALSE(visibleTabs().contains(QStringLiteral("Head of measure")));
+}
+
+TEST_F(MainWindowTest, NoticesShowOnTheWaitingPanelAndAClickHidesIt) {
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("PannelloAttesa"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    app.ShowProgress(100, QStringLiteral("Notice"), QStringLiteral("second line"), 3);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, TheCloseButtonRunsTheExitProcedure) {
+    QSignalSpy quit(&app, &app::Orchestrator::quitRequested);
+    app.Timer1().start();
+    EXPECT_FALSE(window->close());  // a test runs: the window stays
+    EXPECT_TRUE(window->isVisible());
+    app.Timer1().stop();
+    app.waiting().PannelloAttesaClick();
+    app.lingua(9);  // no notices to wait for
+    window->close();
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TheAboutPanelOpensFromTheMenuAndClosesOnAClick) {
+    auto* about = window->findChild<QWidget*>(QStringLiteral("Panel3"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->isVisible());
+    window->action(QStringLiteral("About"))->trigger();
+    EXPECT_TRUE(about->isVisible());
+    QTest::mouseClick(about, Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::ui
