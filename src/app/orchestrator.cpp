@@ -28,7 +28,14 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
            trace_,   services_.clock, services_.beeper, services_.prompts,
            waiting_, serial_,         sender_,          {}},
       linkControls_(ctx_),
-      logbook_(logbookMemo_, services_.clock) {
+      logbook_(logbookMemo_, services_.clock),
+      interpreter_(ctx_),
+      receive_(link_, serial_, fields_, trace_,
+               [this](const QByteArray& frame) { return interpreter_.Interpreta(frame); }),
+      watchdog_(ctx_, linkControls_, timer3_) {
+    connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
+    connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
+    connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);
@@ -37,6 +44,7 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     fields_.setVisible(QStringLiteral("Panel3"), false);
     fields_.setVisible(QStringLiteral("TestRun"), false);
     fields_.setVisible(names::kHeadGroup, false);
+    fields_.setText(names::kLinkPanel, tr("CONNECT"));
 }
 
 Orchestrator::~Orchestrator() {
@@ -50,6 +58,7 @@ QString Orchestrator::filePath(const QString& name) const {
 void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("DBMEASURES"), 4, 14);
     grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
+    grids_.add(QStringLiteral("Ambiente"), 2, 7);
     grids_.add(QStringLiteral("StringGrid2"), 2, 25);
     grids_.add(QStringLiteral("GStorico2"), 12, 2);
     grids_.add(QStringLiteral("ParamTesta"), 4, 26).setEditable(true);

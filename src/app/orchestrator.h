@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "app/appcontext.h"
+#include "app/frameinterpreter.h"
 #include "app/linkcontrols.h"
+#include "app/linkwatchdog.h"
 #include "core/language.h"
+#include "link/receiveloop.h"
 #include "runs/logbook.h"
 
 namespace velmora::app {
@@ -54,6 +57,12 @@ class Orchestrator : public QObject {
     void MenuItem4Click() { lingua(1); }
     void lingua(int language);
 
+    // The receive loop, the link watchdog and the clock.
+    void Timer2Timer() { receive_.Timer2Timer(); }
+    void Timer3Timer() { watchdog_.Timer3Timer(); }
+    void Timer4Timer() { watchdog_.Timer4Timer(); }
+    bool Interpreta(const QByteArray& frame) { return interpreter_.Interpreta(frame); }
+
     void ShowProgress(int percent, const QString& title, const QString& detail, int seconds) {
         waiting_.ShowProgress(percent, title, detail, seconds);
     }
@@ -72,6 +81,9 @@ class Orchestrator : public QObject {
     link::SerialLink& serial() { return serial_; }
     link::CommandSender& sender() { return sender_; }
     LinkControls& linkControls() { return linkControls_; }
+    FrameInterpreter& interpreter() { return interpreter_; }
+    LinkWatchdog& watchdog() { return watchdog_; }
+    link::ReceiveLoop& receiveLoop() { return receive_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -105,6 +117,9 @@ class Orchestrator : public QObject {
     QTimer timer1_;
     QTimer timer3_;
     QTimer timer4_;
+    FrameInterpreter interpreter_;
+    link::ReceiveLoop receive_;
+    LinkWatchdog watchdog_;
 };
 
 }  // namespace velmora::app

@@ -71,6 +71,7 @@ bool SerialLink::OpenPort(const QString& name) {
         fields_.setText(names::kStatusLink, tr("Serial port opened 115200,8,2"));
         beeper_.beep(2000, 300);
         state_.PORTREADY = true;
+        ++openings_;
         timer2_.start();
         return true;
     }

@@ -45,6 +45,8 @@ class SerialLink : public QObject {
 
     SerialDevice* HCOM() const { return device_.get(); }
     QTimer& Timer2() { return timer2_; }
+    // How many times a port has been opened; tells one opening from the next.
+    int openings() const { return openings_; }
     // Closes and releases the device without touching the status texts.
     void releasePort();
 
@@ -65,6 +67,7 @@ class SerialLink : public QObject {
     QTimer timer2_;
     QString virtualPort_;
     QString offeredPort_;
+    int openings_ = 0;
 };
 
 }  // namespace velmora::link

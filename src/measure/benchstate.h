@@ -70,6 +70,11 @@ struct BenchState {
     double XXGOFFSET = 0, YYGOFFSET = 0;
     quint16 MAXFORZACELLE = 0;
 
+    // Forces.
+    double VFORZA = 0;
+    double SPINTA = 0;
+    double VFORZAX = 0, VFORZAY = 0;
+
     // Inclination.
     double XG = 0, YG = 0, ZG = 0;
 
@@ -83,6 +88,14 @@ struct BenchState {
     double POTENZA = 0;
     double TENSIONEBANCO = 0;
     double CORRENTEBANCO = 0;
+
+    // Index.
+    double INDICEVM = 0;
+    double POTENZASPECIFICA = 0;
+    double VMIS = 0;
+
+    // Flight-test score.
+    qint32 SCORE = 0;
 
     // Test-run accumulators.
     double ENERGIA = 0;

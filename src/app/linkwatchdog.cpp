@@ -1,0 +1,75 @@
+#include "linkwatchdog.h"
+
+#include <QLocale>
+
+#include "link/fieldnames.h"
+
+namespace velmora::app {
+
+namespace names = link::names;
+
+LinkWatchdog::LinkWatchdog(AppContext& ctx, LinkControls& controls, QTimer& timer3, QObject* parent)
+    : QObject(parent), ctx_(ctx), controls_(controls), timer3_(timer3) {}
+
+void LinkWatchdog::Timer3Timer() {
+    link::LinkState& s = ctx_.link;
+    if (!ctx_.fields.checked(names::kLinkCheck)) {
+        ctx_.fields.setVisible(names::kHeadGroup, false);
+        ctx_.fields.setText(names::kStatusLink, tr("LINK BREAKED"));
+        return;
+    }
+    if (s.COUNTER > 0) {
+        if (s.COUNTER == 5 && !s.TESTALETTA) {
+            controls_.FirmwareClick();
+        }
+        timer3_.setInterval(2000);
+        --s.COUNTER;
+        if (s.COUNTER == 0) {
+            lost();
+        }
+        return;
+    }
+    timer3_.setInterval(8000);
+    ctx_.serial.cercaporta();
+}
+
+void LinkWatchdog::lost() {
+    link::LinkState& s = ctx_.link;
+    ctx_.beeper.beep(300, 600);
+    emit headLost();
+    const QString ports = ctx_.serial.GetSerialPortNames();
+    if (ports.isEmpty()) {  // the adapter is gone
+        ctx_.serial.releasePort();
+        ctx_.fields.setText(names::kStatusInfo, QStringLiteral("Chiudo la porta seriale!"));
+        ctx_.fields.setText(names::kStatusLink, QStringLiteral("Interfaccia disconnessa"));
+        return;
+    }
+    if (s.PORTREADY) {
+        ctx_.serial.releasePort();
+        ctx_.fields.setText(names::kStatusInfo, QStringLiteral("Chiudo la porta seriale!"));
+        ctx_.fields.setText(names::kStatusLink, QStringLiteral("Cavo testa di misura disconnesso"));
+        return;
+    }
+    s.TESTALETTA = false;
+    ctx_.fields.setVisible(names::kHeadGroup, false);
+    ctx_.grids[QStringLiteral("DBMEASURES")].clearCells(1, 3, 1, 13);
+    ctx_.fields.setText(names::kStatusLink, tr("Velmora not found!"));
+    ctx_.fields.setText(names::kLinkPanel, tr("CONNECT"));
+}
+
+void LinkWatchdog::Timer4Timer() {
+    const QDateTime now = ctx_.clock.now();
+    const QLocale locale = QLocale::system();
+    ctx_.fields.setText(QStringLiteral("Tmisdata1"),
+                        locale.toString(now.date(), QLocale::ShortFormat));
+    ctx_.fields.setText(QStringLiteral("tmisora1"),
+                        locale.toString(now.time(), QLocale::ShortFormat));
+    link::LinkState& s = ctx_.link;
+    ++s.TIMETEST;
+    ctx_.fields.setText(QStringLiteral("edit1"), QString::number(s.TIMETEST));
+    ctx_.fields.setText(QStringLiteral("edit2"), QString::number(ctx_.bench.SCORE));
+    s.CSPEED = s.SPEED;
+    s.SPEED = 0;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "app/appcontext.h"
+#include "app/linkcontrols.h"
+
+namespace velmora::app {
+
+// The link watchdog (Timer3Timer) and the clock (Timer4Timer). The watchdog
+// asks a new head for its identity, declares a silent head lost after five
+// ticks without data, closes the port, and searches for ports every 8 s while
+// no head answers. The clock shows date and time and counts frames per second.
+class LinkWatchdog : public QObject {
+    Q_OBJECT
+  public:
+    LinkWatchdog(AppContext& ctx, LinkControls& controls, QTimer& timer3,
+                 QObject* parent = nullptr);
+
+    void Timer3Timer();
+    void Timer4Timer();
+
+  signals:
+    void headLost();
+
+  private:
+    void lost();
+
+    AppContext& ctx_;
+    LinkControls& controls_;
+    QTimer& timer3_;
+};
+
+}  // namespace velmora::app
