@@ -45,6 +45,7 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     fields_.setVisible(QStringLiteral("TestRun"), false);
     fields_.setVisible(names::kHeadGroup, false);
     fields_.setText(names::kLinkPanel, tr("CONNECT"));
+    fields_.setText(QStringLiteral("LLINK"), QStringLiteral("LINK"));
 }
 
 Orchestrator::~Orchestrator() {

@@ -1,15 +1,75 @@
 // velmora-cli: the bench without its window, for scripts and logging.
 #include <QCoreApplication>
 #include <QTextStream>
+#include <csignal>
 
 #include "app/ports.h"
+#include "cli/monitor.h"
+#include "core/systemclock.h"
 
 namespace {
 
-int usage(QTextStream& err) {
-    err << "usage: velmora-cli ports\n"
-           "  ports   list the serial ports of this system, one per line\n";
+// The monitor asks nothing: questions are answered No and messages go to stderr.
+class BatchPrompts final : public velmora::core::Prompts {
+  public:
+    explicit BatchPrompts(QTextStream& err) : err_(err) {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> openFileName(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    void message(const QString& text) override {
+        err_ << text << '\n';
+        err_.flush();
+    }
+
+  private:
+    QTextStream& err_;
+};
+
+int usage(QTextStream& err, const QString& problem = {}) {
+    if (!problem.isEmpty()) {
+        err << "velmora-cli: " << problem << '\n';
+    }
+    err << "usage:\n"
+           "  velmora-cli ports\n"
+           "      list the serial ports of this system, one per line\n"
+           "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
+           "      run the bench link and print one JSON object per line for every good\n"
+           "      measurement frame and every link event; --send sends a command such\n"
+           "      as [I1] once the head answers\n";
     return 2;
+}
+
+int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
+    using velmora::cli::Monitor;
+    Monitor::Options options;
+    const QString problem = velmora::cli::parseMonitorOptions(args, &options);
+    if (!problem.isEmpty()) {
+        return usage(err, problem);
+    }
+    velmora::core::SystemClock clock;
+    velmora::core::SilentBeeper beeper;
+    BatchPrompts prompts(err);
+    const QString simulated = velmora::app::simulatedPortName();
+    const QString port = options.port;
+    velmora::app::Orchestrator app(velmora::app::Services{
+        clock, beeper, prompts, velmora::app::deviceFactory(),
+        [port] { return port.isEmpty() ? QStringList() : QStringList{port}; }, QString(),
+        simulated});
+    if (options.simulate) {
+        app.serial().setListedVirtualPort(simulated);
+    }
+    Monitor monitor(app, options, out);
+    monitor.start();
+    std::signal(SIGINT, [](int) { QCoreApplication::exit(0); });
+    std::signal(SIGTERM, [](int) { QCoreApplication::exit(0); });
+    return QCoreApplication::exec();
 }
 
 }  // namespace
@@ -20,12 +80,16 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.value(0) == QLatin1String("ports")) {
-        for (const QString& port : velmora::app::systemPortLister()()) {
-            out << port << '\n';
+    const QString command = args.value(0);
+    if (command == QLatin1String("ports")) {
+        for (const QString& p : velmora::app::systemPortLister()()) {
+            out << p << '\n';
         }
         out << velmora::app::simulatedPortName() << '\n';
         return 0;
+    }
+    if (command == QLatin1String("monitor")) {
+        return monitor(args.mid(1), out, err);
     }
     return usage(err);
 }

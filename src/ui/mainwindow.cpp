@@ -349,16 +349,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
-        // The first activation searches for the head; later ones (back from a
-        // dialog or another program) leave a working link alone.
-        activated_ = true;
-        app_.FormActivate();
-    } else if (event->type() == QEvent::WindowStateChange &&
-               !(windowState() &
-                 (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    if (event->type() == QEvent::WindowStateChange &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         // The bench window always stands maximized.
         QTimer::singleShot(0, this, &QWidget::showMaximized);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!activated_) {
+        // The window's first appearance searches for the head; later
+        // activations (back from a dialog or another program) leave a working
+        // link alone.
+        activated_ = true;
+        QTimer::singleShot(0, &app_, &app::Orchestrator::FormActivate);
     }
 }
 

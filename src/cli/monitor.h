@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QTextStream>
+#include <memory>
+
+#include "app/orchestrator.h"
+
+namespace velmora::cli {
+
+// `velmora-cli monitor`: runs the link and the orchestrator of the program
+// without a window and prints one JSON object per line for every good
+// measurement frame (with the bench state) and every link event.
+class Monitor : public QObject {
+    Q_OBJECT
+  public:
+    struct Options {
+        QString port;  // a device path, or empty with simulate
+        bool simulate = false;
+        int seconds = 0;  // 0: until interrupted
+        QStringList commands;
+    };
+
+    Monitor(app::Orchestrator& app, Options options, QTextStream& out, QObject* parent = nullptr);
+    void start();
+
+  private:
+    void print(QJsonObject object);
+    void connectEvents();
+
+    app::Orchestrator& app_;
+    Options options_;
+    QTextStream& out_;
+    bool commandsSent_ = false;
+};
+
+// Parses the monitor's arguments; an error text when they do not fit.
+QString parseMonitorOptions(const QStringList& args, Monitor::Options* options);
+
+}  // namespace velmora::cli
