@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <functional>
 
 #include "app/waitingpanel.h"
 #include "core/fieldstore.h"
+#include "core/grids.h"
 #include "core/interfaces.h"
 #include "core/textgrid.h"
 #include "core/textmemo.h"
@@ -16,18 +16,7 @@
 
 namespace velmora::app {
 
-// The window's string grids, by name.
-class Grids {
-  public:
-    core::TextGrid& add(const QString& name, int columns, int rows);
-    core::TextGrid& operator[](const QString& name) const;
-    bool contains(const QString& name) const { return grids_.contains(name); }
-    QStringList names() const { return grids_.keys(); }
-    ~Grids();
-
-  private:
-    QHash<QString, core::TextGrid*> grids_;
-};
+using core::Grids;
 
 // What every group of handlers works on: the state, the controls, the link and
 // the operator-facing services. Owned by the orchestrator.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/headings.h"
 #include "link/fieldnames.h"
 
 namespace velmora::app {
@@ -32,7 +33,12 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       interpreter_(ctx_),
       receive_(link_, serial_, fields_, trace_,
                [this](const QByteArray& frame) { return interpreter_.Interpreta(frame); }),
-      watchdog_(ctx_, linkControls_, timer3_) {
+      watchdog_(ctx_, linkControls_, timer3_),
+      head_(ctx_),
+      engine_(ctx_, linkControls_),
+      settings_(ctx_, head_, engine_, [this](const QString& m) { logbook_.AddLogbook(m); }),
+      unitControls_(ctx_,
+                    {[this] { lingua(bench_.TIPOLINGUA); }, [this] { settings_.SetConfig(); }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -41,6 +47,8 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     timer4_.setInterval(1000);
     linkControls_.setSimulatedPort(services_.simulatedPort);
     createGrids();
+    setStartTexts();
+    connectSteps();
     fields_.setVisible(QStringLiteral("Panel3"), false);
     fields_.setVisible(QStringLiteral("TestRun"), false);
     fields_.setVisible(names::kHeadGroup, false);
@@ -56,8 +64,50 @@ QString Orchestrator::filePath(const QString& name) const {
     return QDir(bench_.CURRENTDIR.isEmpty() ? services_.workDir : bench_.CURRENTDIR).filePath(name);
 }
 
+void Orchestrator::connectSteps() {
+    FrameInterpreter::Hooks& frames = interpreter_.hooks();
+    frames.InterpreteA = [this](bool show) { engine_.InterpreteA(show); };
+    frames.InterpreteN = [this] { engine_.InterpreteN(); };
+    frames.InterpreteM = [this] { engine_.InterpreteM(); };
+    frames.oscilloscope = [this] { engine_.oscilloscope(); };
+    frames.homeTabActive = [this] { return engine_.homeActive(); };
+    frames.memoryFrame = [this](const QString& f, const link::MemoryFrame& m) {
+        head_.memoryFrame(f, m);
+    };
+    frames.echoFrame = [this](const QString& f, const link::MemoryFrame& m) {
+        head_.echoFrame(f, m);
+    };
+    frames.SetConfig = [this] { settings_.SetConfig(); };
+    head_.SetConfig = [this] { settings_.SetConfig(); };
+
+    measure::ValueChecks::Hooks& checks = engine_.checks().hooks();
+    checks.beep = [this](int hz, int ms) { services_.beeper.beep(hz, ms); };
+    checks.AddLogbook = [this](const QString& m) { logbook_.AddLogbook(m); };
+    checks.AddStorico = [this](const QString& reason) {
+        if (ctx_.AddStorico) {
+            ctx_.AddStorico(reason);
+        }
+    };
+    checks.testRunning = [this] { return testRunning(); };
+    connect(&timer1_, &QTimer::timeout, &engine_, &MeasureEngine::oneSecond);
+}
+
+void Orchestrator::setStartTexts() {
+    // The fields' texts as the window starts with them.
+    const std::pair<const char*, const char*> texts[] = {
+        {"tRecupero", "1,021"}, {"sfilter", "10"}, {"sfilter1", "1000"}, {"hovRange", "10"}};
+    for (const auto& [name, text] : texts) {
+        fields_.setText(QLatin1String(name), QLatin1String(text));
+    }
+    fields_.setItemIndex(QStringLiteral("TipoTesta"), 0);
+    fields_.setText(QStringLiteral("PageControl1"), QStringLiteral("TabHome"));
+    engine_.checks().DefaultParClick();
+}
+
 void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("DBMEASURES"), 4, 14);
+    grids_.add(QStringLiteral("DBSTATUS"), 2, 8);
+    grids_.add(QStringLiteral("ALLARMPAR"), 4, 8).setEditable(true);
     grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
     grids_.add(QStringLiteral("Ambiente"), 2, 7);
     grids_.add(QStringLiteral("StringGrid2"), 2, 25);
@@ -67,6 +117,8 @@ void Orchestrator::createGrids() {
 }
 
 void Orchestrator::applyHeadings() {
+    applyGridHeadings(grids_, engine_.units());
+    applyReadOutCaptions(fields_, grids_, engine_.units());
     core::TextGrid& raw = grids_[QStringLiteral("StringGrid2")];
     const QStringList rawHeadings{tr("Measures"),
                                   tr("humidity"),
@@ -131,6 +183,8 @@ void Orchestrator::FormCreate() {
     b.MODOVISTA = 0;
     link_.RXBUF.clear();
     b.FILTER = 1;
+    // Until the configuration file is read here, the settings as they stand.
+    settings_.SetConfig();
 
     // Messages from here on speak the stored language.
     language_.apply(b.TIPOLINGUA);
@@ -154,6 +208,7 @@ void Orchestrator::FormCreate() {
     fields_.setVisible(QStringLiteral("cas"), !b.CONNESSOALSERVER);
     lingua(b.TIPOLINGUA);
     logbook_.AddLogbook(QStringLiteral("Avvio programma"));
+    settings_.KConfirmClick();
 
     if (services_.runTimers) {
         timer3_.start();

@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "app/appcontext.h"
+#include "app/benchsettings.h"
 #include "app/frameinterpreter.h"
+#include "app/headmemory.h"
 #include "app/linkcontrols.h"
 #include "app/linkwatchdog.h"
+#include "app/measureengine.h"
+#include "app/unitcontrols.h"
 #include "core/language.h"
 #include "link/receiveloop.h"
 #include "runs/logbook.h"
@@ -84,6 +88,10 @@ class Orchestrator : public QObject {
     FrameInterpreter& interpreter() { return interpreter_; }
     LinkWatchdog& watchdog() { return watchdog_; }
     link::ReceiveLoop& receiveLoop() { return receive_; }
+    MeasureEngine& engine() { return engine_; }
+    HeadMemory& headMemory() { return head_; }
+    BenchSettings& settings() { return settings_; }
+    UnitControls& unitControls() { return unitControls_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -97,6 +105,8 @@ class Orchestrator : public QObject {
 
   private:
     void createGrids();
+    void setStartTexts();
+    void connectSteps();
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
 
@@ -120,6 +130,10 @@ class Orchestrator : public QObject {
     FrameInterpreter interpreter_;
     link::ReceiveLoop receive_;
     LinkWatchdog watchdog_;
+    HeadMemory head_;
+    MeasureEngine engine_;
+    BenchSettings settings_;
+    UnitControls unitControls_;
 };
 
 }  // namespace velmora::app

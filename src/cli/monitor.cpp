@@ -51,7 +51,7 @@ void Monitor::print(QJsonObject object) {
 void Monitor::connectEvents() {
     app::FrameInterpreter& interpreter = app_.interpreter();
     connect(&interpreter, &app::FrameInterpreter::measured, this, [this](QChar kind) {
-        QJsonObject line = app::benchStateJson(app_.bench(), app_.linkState());
+        QJsonObject line = app::benchStateJson(app_.bench(), app_.linkState(), app_.grids());
         line.insert(QStringLiteral("event"), QStringLiteral("frame"));
         line.insert(QStringLiteral("kind"), QString(kind));
         print(line);

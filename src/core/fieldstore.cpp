@@ -42,6 +42,9 @@ void FieldStore::setEnabled(const QString& name, bool enabled) {
 void FieldStore::setColour(const QString& name, quint32 colour) {
     VELMORA_SET_FIELD(colour, colour);
 }
+void FieldStore::setTextColour(const QString& name, quint32 colour) {
+    VELMORA_SET_FIELD(textColour, colour);
+}
 void FieldStore::setItems(const QString& name, const QStringList& items) {
     VELMORA_SET_FIELD(items, items);
 }

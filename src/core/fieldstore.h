@@ -19,6 +19,7 @@ struct Field {
     bool visible = true;
     bool enabled = true;
     quint32 colour = kNoColour;
+    quint32 textColour = kNoColour;
     QStringList items;
     int itemIndex = -1;
 };
@@ -39,6 +40,7 @@ class FieldStore : public QObject {
     bool visible(const QString& name) const { return field(name).visible; }
     bool enabled(const QString& name) const { return field(name).enabled; }
     quint32 colour(const QString& name) const { return field(name).colour; }
+    quint32 textColour(const QString& name) const { return field(name).textColour; }
     QStringList items(const QString& name) const { return field(name).items; }
     int itemIndex(const QString& name) const { return field(name).itemIndex; }
     // The text of the selected item, or the typed text when nothing is selected.
@@ -49,6 +51,7 @@ class FieldStore : public QObject {
     void setVisible(const QString& name, bool visible);
     void setEnabled(const QString& name, bool enabled);
     void setColour(const QString& name, quint32 colour);
+    void setTextColour(const QString& name, quint32 colour);
     void setItems(const QString& name, const QStringList& items);
     void setItemIndex(const QString& name, int index);
 

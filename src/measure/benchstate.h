@@ -69,14 +69,59 @@ struct BenchState {
     double RECERRORE = 0;
     double XXGOFFSET = 0, YYGOFFSET = 0;
     quint16 MAXFORZACELLE = 0;
+    double VBRACCIO = 0;
 
-    // Forces.
+    // Forces and geometry.
+    double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
+    double FF1 = 0, FF2 = 0, FF3 = 0;
+    double FZ1 = 0, FZ2 = 0, FZ3 = 0;
+    double FR1 = 0, FR2 = 0, FR3 = 0;
+    double FSUP = 0, FINF = 0, KS = 0, PTARA = 0;
     double VFORZA = 0;
     double SPINTA = 0;
     double VFORZAX = 0, VFORZAY = 0;
+    double BFX = 0, BFY = 0, BFXY = 0, BFXYDIREZIONE = 0;
 
     // Inclination.
     double XG = 0, YG = 0, ZG = 0;
+    double BECCHEGGIO = 0, ROLLIO = 0;
+    double BX = 0, BY = 0;
+    double ALFA1 = 0, ALFA2 = 0, ALFA3 = 0;
+    double BFX1 = 0, BFY1 = 0;
+
+    // Environment.
+    double UMIDITA = 0;
+    double TEMPERATURA = 0;
+    double PRESSIONEARIA = 0;
+    long double PSAT = 0;
+    long double RO = 0;
+    double RUMO = 0;
+
+    // Bench capacity (from the head type).
+    double MAXPORTATA = 0;
+    double PESOTOTALE = 0;
+
+    // Thresholds of the value checks.
+    double DELTATENSIONE = 100, ATENSIONEMIN = 0, ATENSIONEMAX = 0;
+    double DELTACORRENTE = 100, ACORRENTE = 0;
+    double DELTAFORZAX = 0, AFORZAX = 0;
+    double DELTAFORZAY = 0, AFORZAY = 0;
+    double DELTAFORZA = 0, AFORZAZMIN = 0, AFORZAZMAX = 0;
+    double VMAXWEIGHT = 0, VMAXPAYLOAD = 0;
+    double DELTATEMPO = 0;
+    quint16 HRANGE = 0;
+
+    // Test-run bookkeeping.
+    quint16 MODE = 0;
+    quint16 PUNTATORESTORICO = 0;
+    quint16 NSAMPLES = 0;
+    std::array<double, 13> LASTREC{};
+    double CORRENTEMAX = 0;
+    double PERDITECENTRALINA = 0;
+
+    // Drone geometry and wiring losses.
+    double RESCAVI = 0, RESCONN = 0;
+    long double ATTTESTA = 0, PERDITEFRAME = 0;
 
     // Electrical.
     double TENSIONEVM = 0;

@@ -93,6 +93,12 @@ void FieldBinder::showWidget(QWidget* w, const core::Field& f) {
         palette.setColor(QPalette::Button, toColor(f.colour));
         w->setPalette(palette);
     }
+    if (f.textColour != core::kNoColour) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, toColor(f.textColour));
+        palette.setColor(QPalette::Text, toColor(f.textColour));
+        w->setPalette(palette);
+    }
     // A widget inside a hidden parent stays hidden: only the field's own flag counts.
     if (!w->isWindow()) {
         w->setVisible(f.visible);

@@ -16,8 +16,11 @@
 #include "app/orchestrator.h"
 #include "link/fieldnames.h"
 #include "ui/fieldbinder.h"
+#include "ui/homepage.h"
+#include "ui/livecharts.h"
 #include "ui/overlays.h"
 #include "ui/pages.h"
+#include "ui/settingspage.h"
 
 namespace velmora::ui {
 
@@ -25,10 +28,10 @@ namespace names = link::names;
 
 namespace {
 // The tabs of the main tab control, in page order.
-const QStringList kPlainTabs{
-    QStringLiteral("TabSheet4"), QStringLiteral("TabSheet12"), QStringLiteral("TabSheet7"),
-    QStringLiteral("TabSheet5"), QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
-    QStringLiteral("TabSheet8"), QStringLiteral("TabSetting"), QStringLiteral("TabSheet2")};
+const QStringList kPlainTabs{QStringLiteral("TabSheet4"),  QStringLiteral("TabSheet12"),
+                             QStringLiteral("TabSheet7"),  QStringLiteral("TabSheet5"),
+                             QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
+                             QStringLiteral("TabSheet8")};
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -55,6 +58,13 @@ MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     central->installEventFilter(this);
 
     connect(&app_, &app::Orchestrator::languageChanged, this, &MainWindow::retranslate);
+    connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
+        if (name == QLatin1String("FVelmora")) {
+            setWindowTitle(app_.fields().text(name));
+        } else if (name == QLatin1String("Menufreeze")) {
+            home_->charts()->setFrozen(app_.fields().checked(name));
+        }
+    });
     connect(&app_, &app::Orchestrator::quitRequested, this, [this] {
         closing_ = true;
         close();
@@ -120,6 +130,9 @@ void MainWindow::buildMenus() {
             {QKeySequence(Qt::CTRL | Qt::Key_A)});
     addItem(measure, QStringLiteral("MenuItem7"), [&link] { link.MenuItem7Click(); });
     addItem(measure, QStringLiteral("MenuItem29"), [&link] { link.MenuItem29Click(); });
+    app::MeasureEngine& engine = a.engine();
+    addItem(
+        measure, QStringLiteral("Menufreeze"), [&engine] { engine.MenufreezeClick(); }, {}, true);
     // "Azzera forze" has no action of its own.
     addItem(measure, QStringLiteral("AzzeraForze"), [] {}, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
 
@@ -237,10 +250,18 @@ void MainWindow::buildTabs() {
     for (const QString& name : kPlainTabs) {
         tabs_->addTab(emptyPage(name, tabs_), QString());
     }
+    settings_ = new SettingsPage(app_, *binder_, tabs_);
+    adc_ = new AdcPage(app_, *binder_, tabs_);
+    tabs_->addTab(settings_, QString());
+    tabs_->addTab(adc_, QString());
     tabs_->addTab(head_, QString());
     tabs_->addTab(emptyPage(QStringLiteral("TabCalibrazione"), tabs_), QString());
     tabs_->addTab(text_, QString());
     binder_->bindTabs(tabs_);
+    // The logic asks which page is on show by its name.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        app_.fields().setText(QStringLiteral("PageControl1"), tabs_->widget(index)->objectName());
+    });
 }
 
 void MainWindow::buildStatusBar() {
@@ -263,7 +284,8 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::retranslate() {
-    setWindowTitle(QStringLiteral("Velmora"));
+    const QString caption = app_.fields().text(QStringLiteral("FVelmora"));
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("Velmora") : caption);
     const QHash<QString, QString> menuCaptions{
         {QStringLiteral("MenuItem1"), tr("File")},     {QStringLiteral("MenuItem40"), tr("Link")},
         {QStringLiteral("MenuItem20"), tr("Measure")}, {QStringLiteral("MenuItem5"), tr("View")},
@@ -288,6 +310,7 @@ void MainWindow::retranslate() {
         {QStringLiteral("MenuItem7"), tr("Current Zeroing")},
         {QStringLiteral("MenuItem29"), tr("Level Zeroing")},
         {QStringLiteral("AzzeraForze"), tr("Zero forces")},
+        {QStringLiteral("Menufreeze"), QStringLiteral("Freeze")},
         {QStringLiteral("MenuItem10"), QStringLiteral("Debug")},
         {QStringLiteral("MenuItem3"), tr("Italian")},
         {QStringLiteral("MenuItem4"), tr("English")},
@@ -318,6 +341,8 @@ void MainWindow::retranslate() {
     pause_->setText(tr("Pause"));
     end_->setText(tr("End"));
     home_->retranslate();
+    settings_->retranslate();
+    adc_->retranslate();
     head_->retranslate();
     text_->retranslate();
     about_->retranslate();

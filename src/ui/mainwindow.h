@@ -20,7 +20,9 @@ namespace velmora::ui {
 
 class AboutPanel;
 class FieldBinder;
+class AdcPage;
 class HeadPage;
+class SettingsPage;
 class HomePage;
 class TextPage;
 class WaitingPanelWidget;
@@ -72,6 +74,8 @@ class MainWindow : public QMainWindow {
     QPushButton* end_ = nullptr;
     HomePage* home_ = nullptr;
     HeadPage* head_ = nullptr;
+    SettingsPage* settings_ = nullptr;
+    AdcPage* adc_ = nullptr;
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
     AboutPanel* about_ = nullptr;

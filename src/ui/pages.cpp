@@ -1,7 +1,9 @@
 #include "pages.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,23 +20,41 @@ QWidget* emptyPage(const QString& name, QWidget* parent) {
     return page;
 }
 
-HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabHome"));
-    auto* layout = new QVBoxLayout(this);
-    title_ = new QLabel(this);
-    auto* grid = new GridView(app.grids()[QStringLiteral("DBMEASURES")], this);
-    QFont bold = grid->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    grid->setFont(bold);
-    layout->addWidget(title_);
-    layout->addWidget(grid, 1);
-    (void)binder;
+namespace {
+const char* const kAdcFields[] = {"tks",  "TF3m",  "Toffsetf1f2f3", "Toffsetf4",
+                                  "TF1m", "Ttara", "tpesocrudo",    "Trisultante"};
+}
+
+AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet2"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this), 3);
+    auto* form = new QFormLayout;
+    for (const char* name : kAdcFields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        binder.bind(edit);
+        auto* label = new QLabel(this);
+        labels_.append(label);
+        form->addRow(label, edit);
+    }
+    layout->addLayout(form, 1);
     retranslate();
 }
 
-void HomePage::retranslate() {
-    title_->setText(tr("Live measures"));
+void AdcPage::retranslate() {
+    const QStringList captions{QStringLiteral("f1+f2+f3+1.73205 f4"),
+                               tr("F1+F2+F3"),
+                               tr("Offset f1+f2+f3"),
+                               tr("Offset f4"),
+                               QStringLiteral("F4"),
+                               tr("Tare"),
+                               tr("Weight on the head "),
+                               tr("Resulting weight [g] ")};
+    for (int i = 0; i < labels_.size(); ++i) {
+        labels_.at(i)->setText(captions.at(i));
+    }
 }
 
 HeadPage::HeadPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {

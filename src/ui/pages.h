@@ -14,17 +14,6 @@ namespace velmora::ui {
 
 class FieldBinder;
 
-// Home: the live measures grid and read-outs.
-class HomePage : public QWidget {
-    Q_OBJECT
-  public:
-    HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
-    void retranslate();
-
-  private:
-    QLabel* title_;
-};
-
 // The measuring head: raw values, head events, parameter memory and identity.
 class HeadPage : public QWidget {
     Q_OBJECT
@@ -49,6 +38,17 @@ class TextPage : public QWidget {
   private:
     QPlainTextEdit* memo_;
     QPushButton* clear_;
+};
+
+// Measurement details: the load cells one by one and the force sums.
+class AdcPage : public QWidget {
+    Q_OBJECT
+  public:
+    AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
+    void retranslate();
+
+  private:
+    QList<QLabel*> labels_;
 };
 
 // A page whose content arrives with a later part of the program.

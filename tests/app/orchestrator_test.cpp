@@ -16,8 +16,10 @@ TEST_F(OrchestratorTest, StartUpOpensThePortLogsAndHidesTheEngineeringView) {
     EXPECT_EQ(app.fields().text(QStringLiteral("Versionesoftware")),
               QStringLiteral("Velmora  Rel.5.0  15/12/2018"));
     EXPECT_EQ(app.bench().CURRENTDIR, dir.path());
-    ASSERT_EQ(app.logbookMemo().lines().size(), 1);
-    EXPECT_TRUE(app.logbookMemo().lines().first().endsWith(QStringLiteral("  Avvio programma")));
+    const QStringList log = app.logbookMemo().lines();
+    ASSERT_FALSE(log.filter(QStringLiteral("  Avvio programma")).isEmpty());
+    // The thresholds are applied last.
+    EXPECT_TRUE(log.at(log.size() - 2).endsWith(QStringLiteral("  Modifica configurazione")));
     for (const char* tab : {"TabSheet2", "TabSheet9", "TabCalibrazione", "text1", "TabSheet8"}) {
         EXPECT_FALSE(app.fields().visible(QLatin1String(tab))) << tab;
     }
@@ -67,7 +69,7 @@ TEST_F(OrchestratorTest, ExitClosesThePortSavesTheLogAndEndsAfterItsNotices) {
     QFile log(dir.filePath(QStringLiteral("Velmora.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines, app.logbookMemo().lines());
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("  Termine programma")));
     // "Saving log file" for 1 s, then the farewell for 3 s.
     pass(3900);
@@ -95,9 +97,10 @@ TEST_F(OrchestratorTest, TheLogbookOfTheLastSessionIsKept) {
     log.write("01/12/26  10:00  Avvio programma\n01/12/26  11:00  Termine programma\n");
     log.close();
     app.FormCreate();
-    ASSERT_EQ(app.logbookMemo().lines().size(), 3);
-    EXPECT_EQ(app.logbookMemo().lines().first(),
-              QStringLiteral("01/12/26  10:00  Avvio programma"));
+    EXPECT_EQ(
+        app.logbookMemo().lines().mid(0, 2),
+        (QStringList{"01/12/26  10:00  Avvio programma", "01/12/26  11:00  Termine programma"}));
+    EXPECT_TRUE(app.logbookMemo().lines().at(2).endsWith(QStringLiteral("  Avvio programma")));
 }
 
 TEST_F(OrchestratorTest, QuickExitEndsAtOnceWithoutSaving) {

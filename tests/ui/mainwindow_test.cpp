@@ -48,9 +48,9 @@ TEST_F(MainWindowTest, OpensWithTheOperatorTabsInItalian) {
     EXPECT_EQ(visibleTabs(), (QStringList{"Home", "Tabella misure", "Analisi", "Grafici",
                                           "Inserimento dati", "Dettaglio", "Foto", "Config."}));
     EXPECT_EQ(window->tabs()->tabText(3), QStringLiteral("Grafici"));
-    auto* status = window->findChild<QLabel*>(QStringLiteral("StatusBar1.2"));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("StatusBar1.0"));
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->text(), QStringLiteral("Apertura porta seriale 115200,8,2"));
+    EXPECT_EQ(status->text(), QStringLiteral("/dev/ttyUSB0"));
     auto* selector = window->findChild<QComboBox*>(QStringLiteral("SerialChannel"));
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->count(), 2);  // the system's port and the simulated head

@@ -1,17 +1,17 @@
-#include "app/appcontext.h"
+#include "grids.h"
 
-namespace velmora::app {
+namespace velmora::core {
 
-core::TextGrid& Grids::add(const QString& name, int columns, int rows) {
+TextGrid& Grids::add(const QString& name, int columns, int rows) {
     auto*& grid = grids_[name];
     if (grid == nullptr) {
-        grid = new core::TextGrid(columns, rows);
+        grid = new TextGrid(columns, rows);
         grid->setObjectName(name);
     }
     return *grid;
 }
 
-core::TextGrid& Grids::operator[](const QString& name) const {
+TextGrid& Grids::operator[](const QString& name) const {
     Q_ASSERT_X(grids_.contains(name), "Grids", qPrintable(name));
     return *grids_.value(name);
 }
@@ -20,4 +20,4 @@ Grids::~Grids() {
     qDeleteAll(grids_);
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::core

@@ -1,0 +1,117 @@
+#include "benchsettings.h"
+
+#include <cmath>
+
+#include "core/numberformat.h"
+#include "link/conversions.h"
+#include "link/fieldnames.h"
+
+namespace velmora::app {
+
+using measure::Quantity;
+
+namespace {
+// Capacity and whole-bench weight (g) of each head type.
+constexpr double kCapacity[4] = {1000, 4000, 15000, 1000};
+constexpr double kBenchWeight[4] = {8000, 25000, 29000, 3700};
+}  // namespace
+
+BenchSettings::BenchSettings(AppContext& ctx, HeadMemory& head, MeasureEngine& engine,
+                             std::function<void(const QString&)> logbook, QObject* parent)
+    : QObject(parent), ctx_(ctx), head_(head), engine_(engine), logbook_(std::move(logbook)) {}
+
+QString BenchSettings::inWeightUnit(double grams) const {
+    return engine_.units().show(Quantity::Weight, grams);
+}
+
+QString BenchSettings::inForceUnit(double grams) const {
+    return engine_.units().show(Quantity::Force, grams);
+}
+
+void BenchSettings::SetConfig() {
+    measure::BenchState& b = ctx_.bench;
+    core::FieldStore& f = ctx_.fields;
+    logbook_(QStringLiteral("Riimposta parametri banco"));
+    head_.TestaParametriMisure();
+    b.VTARA = b.OFFSETF1 + b.OFFSETF2 + b.OFFSETF3 - b.OFFSETF4 - b.VTESTA;
+    f.setText(QStringLiteral("Tptesta"), inWeightUnit(b.VTESTA));
+    f.setText(QStringLiteral("tpesodrone"), inWeightUnit(b.VPESO));
+    core::TextGrid& strain = ctx_.grids[QStringLiteral("DBMEASURES1")];
+    strain.setCell(1, 2, inForceUnit(b.OFFSETF1));
+    strain.setCell(2, 2, inForceUnit(b.OFFSETF2));
+    strain.setCell(3, 2, inForceUnit(b.OFFSETF3));
+
+    auto whole = [this, &f](const char* field) {
+        return link::TXTTOINT(f.text(QLatin1String(field)), core::decimalSeparator(),
+                              [this](const QString& m) { ctx_.prompts.message(m); });
+    };
+    b.HRANGE = static_cast<quint16>(whole("hovRange"));
+    b.FILTER = whole("sfilter");
+    if (b.FILTER == 0) {
+        b.FILTER = 1;
+    }
+    b.SOGLIANOFILTRO = static_cast<quint16>(whole("sfilter1"));
+    if (b.SOGLIANOFILTRO < 100) {
+        b.SOGLIANOFILTRO = 100;
+    }
+    engine_.checks().readThresholds();
+
+    f.setText(QStringLiteral("FVelmora"),
+              f.text(QStringLiteral("Versionesoftware")) + QStringLiteral(" - ") +
+                  f.text(QStringLiteral("tnomecertificatore")) + QStringLiteral("   tel.:") +
+                  f.text(QStringLiteral("Ttelefonocertificatore")) + QStringLiteral("   mail: ") +
+                  f.text(QStringLiteral("TMailCertificatore")));
+    f.setText(link::names::kStatusLink, QStringLiteral(" ") + f.text(QStringLiteral("toperatore")));
+    core::TextGrid& params = ctx_.grids[QStringLiteral("ParamTesta")];
+    for (int row = 1; row <= 24; ++row) {
+        params.setCell(0, row, QString::number(row));
+    }
+    headCapacity();
+
+    for (const char* box : {"F4en4", "F4en3", "F4en2", "F4en1"}) {
+        f.setChecked(QLatin1String(box), false);
+    }
+    for (const char* sensor : {"CheckBox10", "CheckBox6", "CheckBox4", "CheckBox5"}) {
+        if (f.checked(QLatin1String(sensor))) {
+            for (const char* box : {"F4en4", "F4en3", "F4en2", "F4en1"}) {
+                f.setChecked(QLatin1String(box), true);
+            }
+            break;
+        }
+    }
+    f.setVisible(QStringLiteral("bolla"), !f.checked(QStringLiteral("CheckBox10")));
+}
+
+void BenchSettings::headCapacity() {
+    measure::BenchState& b = ctx_.bench;
+    const int type = ctx_.fields.itemIndex(QStringLiteral("TipoTesta"));
+    if (type >= 0 && type < 4) {
+        b.MAXPORTATA = kCapacity[type];
+        b.PESOTOTALE = kBenchWeight[type];
+    }
+    double maximum = std::trunc(b.VTARA + b.VTESTA);
+    if (ctx_.fields.checked(QStringLiteral("F4en"))) {
+        const double lowerLimit = std::trunc(b.KS - b.VTESTA);
+        if (b.MAXPORTATA > lowerLimit) {
+            b.MAXPORTATA = lowerLimit;
+        }
+        maximum = std::trunc(b.KS / 1.73 + b.VTARA + b.VTESTA);
+    }
+    engine_.checks().setLoadRange(int(-b.MAXPORTATA), int(maximum));
+    core::TextGrid& status = ctx_.grids[QStringLiteral("DBSTATUS")];
+    status.setCell(1, 3, inWeightUnit(b.MAXPORTATA));
+    status.setCell(1, 4, inForceUnit(maximum));
+    status.setCell(1, 5, core::fixed(double(b.RESMISURA), 2));
+    ctx_.fields.setText(QStringLiteral("PesoTotaleBanco"), inWeightUnit(b.PESOTOTALE));
+}
+
+void BenchSettings::KConfirmClick() {
+    logbook_(QStringLiteral("Modifica configurazione"));
+    SetConfig();
+}
+
+void BenchSettings::DefaultParClick() {
+    engine_.checks().DefaultParClick();
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "app/appcontext.h"
+#include "app/headmemory.h"
+#include "app/measureengine.h"
+
+namespace velmora::app {
+
+// Applying the settings (SetConfig): turns what the controls hold (head
+// parameters, offsets, filter, thresholds, head type, sensors) into the
+// working values of the bench state and the figures derived from them.
+class BenchSettings : public QObject {
+    Q_OBJECT
+  public:
+    BenchSettings(AppContext& ctx, HeadMemory& head, MeasureEngine& engine,
+                  std::function<void(const QString&)> logbook, QObject* parent = nullptr);
+
+    void SetConfig();
+    // The thresholds' "Conferma" and "Default", and leaving the filter fields.
+    void KConfirmClick();
+    void DefaultParClick();
+    void sfilterExit() { SetConfig(); }
+    void sfilter1Exit() { SetConfig(); }
+
+  private:
+    void headCapacity();
+    QString inWeightUnit(double grams) const;
+    QString inForceUnit(double grams) const;
+
+    AppContext& ctx_;
+    HeadMemory& head_;
+    MeasureEngine& engine_;
+    std::function<void(const QString&)> logbook_;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,121 @@
+#include "homepage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "app/orchestrator.h"
+#include "ui/fieldbinder.h"
+#include "ui/gridview.h"
+#include "ui/headpicture.h"
+#include "ui/livecharts.h"
+
+namespace velmora::ui {
+
+namespace {
+// The read-outs, each under its caption field "<name>.label".
+const char* const kReadOuts[] = {"DisplaySpinta",   "DisplayPot", "DisplayVolt", "DisplayVolt1",
+                                 "DisplayCorrente", "DisplayVMI", "DisplayVMI1"};
+}  // namespace
+
+HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabHome"));
+    auto* layout = new QHBoxLayout(this);
+    auto* picture = new HeadPicture(app.fields(), this);
+    binder.bind(picture);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(buildReadOuts(binder));
+    middle->addWidget(buildMeasures(app), 1);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(picture, 2);
+    auto* status = new GridView(app.grids()[QStringLiteral("DBSTATUS")], this);
+    auto* environment = new GridView(app.grids()[QStringLiteral("Ambiente")], this);
+    side->addWidget(status, 1);
+    side->addWidget(environment, 1);
+
+    charts_ = new LiveCharts(app.engine().scope(), this);
+    connect(charts_, &LiveCharts::frozenChanged, &app, [&app](bool frozen) {
+        if (frozen != app.engine().scope().frozen()) {
+            app.engine().MenufreezeClick();
+        }
+    });
+
+    layout->addLayout(side, 2);
+    layout->addLayout(middle, 3);
+    layout->addWidget(charts_, 4);
+    retranslate();
+}
+
+QWidget* HomePage::buildReadOuts(FieldBinder& binder) {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int index = 0;
+    for (const char* name : kReadOuts) {
+        auto* caption = new QLabel(box);
+        caption->setObjectName(QLatin1String(name) + QStringLiteral(".label"));
+        auto* value = new QLineEdit(box);
+        value->setObjectName(QLatin1String(name));
+        value->setReadOnly(true);
+        value->setAlignment(Qt::AlignRight);
+        QFont big = value->font();
+        big.setPointSize(big.pointSize() + (index == 0 ? 12 : 6));
+        big.setBold(true);
+        value->setFont(big);
+        binder.bind(caption);
+        binder.bind(value);
+        const int row = index == 0 ? 0 : 2 + 2 * ((index - 1) / 3);
+        const int column = index == 0 ? 0 : (index - 1) % 3;
+        grid->addWidget(caption, row, column, 1, index == 0 ? 3 : 1);
+        grid->addWidget(value, row + 1, column, 1, index == 0 ? 3 : 1);
+        ++index;
+    }
+    return box;
+}
+
+QWidget* HomePage::buildMeasures(app::Orchestrator& app) {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new GridView(app.grids()[QStringLiteral("DBMEASURES")], box);
+    QFont bold = grid->font();
+    bold.setBold(true);
+    grid->setFont(bold);
+    grid->setColumnWidth(0, 190);
+    app::MeasureEngine& engine = app.engine();
+    connect(grid, &QTableView::clicked, &engine,
+            [&engine](const QModelIndex& i) { engine.DBMEASURESClick(i.row()); });
+    connect(grid, &QTableView::doubleClicked, &engine,
+            [&engine](const QModelIndex& i) { engine.DBMEASURESDblClick(i.row()); });
+    auto* buttons = new QHBoxLayout;
+    freeze1_ = new QPushButton(box);
+    freeze1_->setObjectName(QStringLiteral("frz1"));
+    freeze2_ = new QPushButton(box);
+    freeze2_->setObjectName(QStringLiteral("frz2"));
+    clean_ = new QPushButton(box);
+    clean_->setObjectName(QStringLiteral("frz3"));
+    connect(freeze1_, &QPushButton::clicked, &engine, &app::MeasureEngine::frz1Click);
+    connect(freeze2_, &QPushButton::clicked, &engine, &app::MeasureEngine::frz2Click);
+    connect(clean_, &QPushButton::clicked, &engine, &app::MeasureEngine::frz3Click);
+    for (QPushButton* b : {freeze1_, freeze2_, clean_}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    return box;
+}
+
+void HomePage::retranslate() {
+    freeze1_->setText(QStringLiteral("Freeze 1"));
+    freeze2_->setText(QStringLiteral("Freeze 2"));
+    clean_->setText(QStringLiteral("Clean"));
+    charts_->retranslate();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace velmora::app {
+class Orchestrator;
+}
+
+namespace velmora::ui {
+
+class FieldBinder;
+class LiveCharts;
+
+// Home: the big read-outs, the live measures grid with its snapshot buttons,
+// the head status and environment grids, the head picture and the live charts.
+class HomePage : public QWidget {
+    Q_OBJECT
+  public:
+    HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
+    void retranslate();
+    LiveCharts* charts() const { return charts_; }
+
+  private:
+    QWidget* buildReadOuts(FieldBinder& binder);
+    QWidget* buildMeasures(app::Orchestrator& app);
+
+    LiveCharts* charts_;
+    QPushButton* freeze1_;
+    QPushButton* freeze2_;
+    QPushButton* clean_;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,344 @@
+#include "livecharts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora::ui {
+
+using Scope = measure::Oscilloscope;
+
+namespace {
+
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+// Vertical axes that fit the data start at 0 and end at a round number a
+// little above the highest point, or at kEmptyTop while nothing is above 0.
+constexpr double kEmptyTop = 1.0;
+constexpr double kHeadroom = 1.05;
+
+struct VerticalScale {
+    double top;
+    double step;
+};
+
+// The smallest 1, 2 or 5 times a power of ten that is not below value (> 0).
+double roundStepAbove(double value) {
+    const double decade = std::pow(10.0, std::floor(std::log10(value)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * decade >= value) {
+            return factor * decade;
+        }
+    }
+    return 10.0 * decade;
+}
+
+// 0 up to a round top above peak, in four to six round steps.
+VerticalScale scaleAbove(double peak) {
+    const double wanted = peak > 0.0 ? peak * kHeadroom : kEmptyTop;
+    const double step = roundStepAbove(wanted / 5.0);
+    // The small tolerance keeps 1.0 / 0.2 from rounding up to six steps.
+    const double steps = std::ceil(wanted / step - 1e-9);
+    return {steps * step, step};
+}
+
+// A long sweep has many samples to each pixel column of the plot, and Qt Charts
+// spends about a microsecond per point of a replaced series (outlining the
+// line for hit tests), while a column shows no more than the vertical stroke
+// from its lowest to its highest point. Such a series is drawn from those two
+// points of each column, in the order they were sampled; the drawn line covers
+// the same pixels within a column's width.
+QList<QPointF> columnExtremes(const QList<QPointF>& points, double span, int columns) {
+    QList<QPointF> kept;
+    kept.reserve(2 * columns + 2);
+    qsizetype low = 0;
+    qsizetype high = 0;
+    auto keepColumn = [&] {
+        kept.append(points[std::min(low, high)]);
+        if (low != high) {
+            kept.append(points[std::max(low, high)]);
+        }
+    };
+    int column = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const int here = int(points[i].x() * columns / span);
+        if (i == 0 || here != column) {
+            if (i > 0) {
+                keepColumn();
+            }
+            column = here;
+            low = high = i;
+        } else if (points[i].y() < points[low].y()) {
+            low = i;
+        } else if (points[i].y() > points[high].y()) {
+            high = i;
+        }
+    }
+    if (!points.isEmpty()) {
+        keepColumn();
+    }
+    return kept;
+}
+
+// Never fewer columns than this, so that a chart not laid out yet still draws
+// a sensible line until its real width is known.
+constexpr int kFewestColumns = 100;
+
+}  // namespace
+
+// One live chart: a hidden horizontal axis spanning the sweep and a vertical
+// axis from 0 that is either fixed or fitted to the data of the current sweep.
+class SweepChart : public QChartView {
+  public:
+    SweepChart(const QString& name, QWidget* parent) : QChartView(parent) {
+        setObjectName(name);
+        setRenderHint(QPainter::Antialiasing, false);
+        setMinimumSize(160, 110);
+        auto* chart = new QChart();
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart->legend()->hide();
+        chart->setBackgroundRoundness(0);
+        chart->setMargins(QMargins(2, 2, 2, 2));
+        QFont titleFont = chart->titleFont();
+        titleFont.setBold(true);
+        chart->setTitleFont(titleFont);
+        horizontal_ = new QValueAxis(chart);
+        horizontal_->setVisible(false);
+        vertical_ = new QValueAxis(chart);
+        vertical_->setLabelFormat(QStringLiteral("%g"));
+        vertical_->setTickType(QValueAxis::TicksDynamic);
+        vertical_->setTickAnchor(0.0);
+        chart->addAxis(horizontal_, Qt::AlignBottom);
+        chart->addAxis(vertical_, Qt::AlignLeft);
+        setChart(chart);
+        setVerticalScale(scaleAbove(0.0));
+    }
+
+    QValueAxis* horizontal() const { return horizontal_; }
+    QValueAxis* vertical() const { return vertical_; }
+
+    QLineSeries* addSeries(Scope::Series which, const char* name, const QColor& colour) {
+        auto* series = new QLineSeries(chart());
+        series->setObjectName(QLatin1String(name));
+        chart()->addSeries(series);
+        series->attachAxis(horizontal_);
+        series->attachAxis(vertical_);
+        // After addSeries, which would otherwise apply the theme's colours.
+        series->setPen(QPen(colour, 1));
+        drawn_.emplace_back(which, series);
+        return series;
+    }
+
+    void setFixedVerticalScale(double top, double step) {
+        fitsData_ = false;
+        setVerticalScale({top, step});
+    }
+
+    void setSweepLength(int samples) { horizontal_->setRange(0, samples); }
+
+    // The model changed since the last draw, or the plot's width did while the
+    // series were reduced to its columns.
+    bool isStale(const Scope& scope) const {
+        return drawnRevision_ != scope.revision() ||
+               (reducedTo_ != 0 && reducedTo_ != plotColumns());
+    }
+
+    // Copies the model's points into this chart's series and fits the axis.
+    void draw(const Scope& scope) {
+        drawnRevision_ = scope.revision();
+        if (fitsData_) {
+            setVerticalScale(scaleAbove(peakOf(scope)));
+        }
+        const int columns = plotColumns();
+        reducedTo_ = 0;
+        for (const auto& [which, series] : drawn_) {
+            const QList<QPointF>& points = scope.points(which);
+            if (points.size() > 2 * columns) {
+                reducedTo_ = columns;
+                series->replace(columnExtremes(points, horizontal_->max(), columns));
+            } else {
+                series->replace(points);
+            }
+        }
+    }
+
+  private:
+    int plotColumns() const {
+        const double pixels = chart()->plotArea().width() * devicePixelRatioF();
+        return std::max(kFewestColumns, int(std::ceil(pixels)));
+    }
+
+    // Within a sweep the lists only grow, so the peak (and the axis) never
+    // drops until the sweep restarts empty.
+    double peakOf(const Scope& scope) const {
+        double peak = 0.0;
+        for (const auto& entry : drawn_) {
+            for (const QPointF& point : scope.points(entry.first)) {
+                peak = std::max(peak, point.y());
+            }
+        }
+        return peak;
+    }
+
+    void setVerticalScale(VerticalScale scale) {
+        vertical_->setTickInterval(scale.step);
+        vertical_->setRange(0.0, scale.top);
+    }
+
+    QValueAxis* horizontal_;
+    QValueAxis* vertical_;
+    std::vector<std::pair<Scope::Series, QLineSeries*>> drawn_;
+    bool fitsData_ = true;
+    std::optional<quint64> drawnRevision_;
+    int reducedTo_ = 0;
+};
+
+LiveCharts::LiveCharts(measure::Oscilloscope& scope, QWidget* parent)
+    : QWidget(parent), scope_(scope) {
+    setObjectName(QStringLiteral("oscilloscope"));
+    const std::array<const char*, kChartCount> names = {"ChartVoltage", "ChartCorrente",
+                                                        "ChartPotenza", "ChartSpinta", "ChartVMI"};
+    auto* grid = new QGridLayout();
+    grid->setSpacing(4);
+    for (int c = 0; c < kChartCount; ++c) {
+        charts_[c] = new SweepChart(QLatin1String(names[c]), this);
+        // Three charts on the first row, two wider ones on the second.
+        const int row = c < 3 ? 0 : 1;
+        const int span = c < 3 ? 2 : 3;
+        const int column = c < 3 ? 2 * c : 3 * (c - 3);
+        grid->addWidget(charts_[c], row, column, 1, span);
+    }
+    for (int column = 0; column < 6; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
+    charts_[Voltage]->setFixedVerticalScale(40.0, 10.0);
+
+    const struct {
+        Chart chart;
+        Scope::Series series;
+        const char* name;
+        QColor colour;
+    } layout[] = {
+        {Voltage, Scope::LTENSIONE, "LTENSIONE", kBlue},
+        {Voltage, Scope::LTENSIONEBATT, "LTENSIONEBATT", kRed},
+        {Current, Scope::LCORRENTE, "LCORRENTE", kBlue},
+        {Power, Scope::LPOTENZA, "LPOTENZA", kBlue},
+        {Thrust, Scope::LSPINTA, "LSPINTA", kBlue},
+        {Index, Scope::LVMI, "LVMI", kBlue},
+        {Index, Scope::LVMIS, "LVMIS", kRed},
+    };
+    for (const auto& entry : layout) {
+        series_[entry.series] =
+            charts_[entry.chart]->addSeries(entry.series, entry.name, entry.colour);
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(grid, 1);
+    column->addWidget(buildControls());
+
+    restartSweep(scope_.PERIODOOSCILLOSCOPIO());
+    connect(&scope_, &measure::Oscilloscope::restarted, this, &LiveCharts::restartSweep);
+
+    redrawTimer_ = new QTimer(this);
+    redrawTimer_->setInterval(kRedrawIntervalMs);
+    connect(redrawTimer_, &QTimer::timeout, this, &LiveCharts::redraw);
+    redrawTimer_->start();
+    retranslate();
+    redraw();
+}
+
+LiveCharts::~LiveCharts() = default;
+
+QWidget* LiveCharts::buildControls() {
+    auto* controls = new QWidget(this);
+    auto* row = new QHBoxLayout(controls);
+    row->setContentsMargins(4, 0, 4, 0);
+    periodSlider_ = new QSlider(Qt::Horizontal, controls);
+    periodSlider_->setObjectName(QStringLiteral("TrackBar1"));
+    periodSlider_->setRange(Scope::kMinPeriod, Scope::kMaxPeriod);
+    periodSlider_->setTickInterval(200);
+    periodSlider_->setTickPosition(QSlider::TicksBelow);
+    periodSlider_->setValue(Scope::kMinPeriod);
+    periodLabel_ = new QLabel(Scope::periodLabel(Scope::kMinPeriod), controls);
+    periodLabel_->setObjectName(QStringLiteral("Label1"));
+    periodLabel_->setMinimumWidth(periodLabel_->fontMetrics().horizontalAdvance(
+        Scope::periodLabel(Scope::kMaxPeriod) + QLatin1Char(' ')));
+    freezeBox_ = new QCheckBox(controls);
+    freezeBox_->setObjectName(QStringLiteral("FreezeOscilloscope"));
+    row->addWidget(periodSlider_, 1);
+    row->addWidget(periodLabel_);
+    row->addWidget(freezeBox_);
+    connect(periodSlider_, &QSlider::valueChanged, this, &LiveCharts::changePeriod);
+    connect(freezeBox_, &QCheckBox::toggled, this, [this](bool frozen) {
+        scope_.setFrozen(frozen);
+        emit frozenChanged(frozen);
+    });
+    return controls;
+}
+
+void LiveCharts::retranslate() {
+    setTitles({tr("Voltage"), tr("Current"), tr("Power"), tr("Thrust"), tr("VMI")});
+    freezeBox_->setText(tr("Freeze"));
+}
+
+void LiveCharts::setTitles(const QStringList& titles) {
+    for (int c = 0; c < kChartCount && c < titles.size(); ++c) {
+        charts_[c]->chart()->setTitle(titles[c]);
+    }
+}
+
+QChartView* LiveCharts::chartView(Chart chart) const {
+    return charts_[chart];
+}
+
+QLineSeries* LiveCharts::series(measure::Oscilloscope::Series series) const {
+    return series_[series];
+}
+
+QValueAxis* LiveCharts::horizontalAxis(Chart chart) const {
+    return charts_[chart]->horizontal();
+}
+
+QValueAxis* LiveCharts::verticalAxis(Chart chart) const {
+    return charts_[chart]->vertical();
+}
+
+void LiveCharts::redraw() {
+    for (SweepChart* chart : charts_) {
+        if (chart->isStale(scope_)) {
+            chart->draw(scope_);
+        }
+    }
+}
+
+void LiveCharts::setFrozen(bool frozen) {
+    freezeBox_->setChecked(frozen);
+}
+
+void LiveCharts::restartSweep(int period) {
+    for (SweepChart* chart : charts_) {
+        chart->setSweepLength(period);
+    }
+}
+
+void LiveCharts::changePeriod(int samples) {
+    scope_.setPeriod(samples);
+    periodLabel_->setText(Scope::periodLabel(scope_.PERIODOOSCILLOSCOPIO()));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,155 @@
+#include "settingspage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/orchestrator.h"
+#include "measure/units.h"
+#include "ui/fieldbinder.h"
+#include "ui/gridview.h"
+
+namespace velmora::ui {
+
+using measure::Quantity;
+
+namespace {
+const char* const kFilterFields[] = {"sfilter", "sfilter1", "hovRange"};
+}
+
+SettingsPage::SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
+    : QWidget(parent), app_(app) {
+    setObjectName(QStringLiteral("TabSetting"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildUnits(), 3);
+    layout->addWidget(buildThresholds(binder), 2);
+    connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
+        if (name.startsWith(QLatin1String("scum"), Qt::CaseInsensitive)) {
+            showSelections();
+        }
+    });
+    showSelections();
+    retranslate();
+}
+
+QGroupBox* SettingsPage::buildUnits() {
+    units_ = new QGroupBox(this);
+    units_->setObjectName(QStringLiteral("GrUnita"));
+    auto* grid = new QGridLayout(units_);
+    app::UnitControls& controls = app_.unitControls();
+    for (int q = 0; q < measure::kQuantityCount; ++q) {
+        const measure::UnitTable& table = measure::unitTable(Quantity(q));
+        auto* group = new QGroupBox(units_);
+        group->setObjectName(table.group);
+        auto* column = new QVBoxLayout(group);
+        auto* buttons = new QButtonGroup(group);
+        for (int i = 0; i < table.items.size(); ++i) {
+            auto* radio = new QRadioButton(table.items.at(i), group);
+            buttons->addButton(radio, i);
+            column->addWidget(radio);
+        }
+        column->addStretch(1);
+        connect(buttons, &QButtonGroup::idClicked, this,
+                [&controls, q](int index) { controls.choose(Quantity(q), index); });
+        unitGroups_.append(group);
+        unitButtons_.append(buttons);
+        grid->addWidget(group, q / 5, q % 5);
+    }
+    auto* presets = new QHBoxLayout;
+    const std::pair<const char*, void (app::UnitControls::*)()> buttons[] = {
+        {"ButtonMKS", &app::UnitControls::ButtonMKSClick},
+        {"ButtonCGS", &app::UnitControls::ButtonCGSClick},
+        {"ButtonImperiale", &app::UnitControls::ButtonImperialeClick},
+        {"ButtonConsuetudinario", &app::UnitControls::ButtonConsuetudinarioClick}};
+    for (const auto& [name, handler] : buttons) {
+        auto* button = new QPushButton(units_);
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QPushButton::clicked, &controls, handler);
+        presets->addWidget(button);
+        presets_.append(button);
+    }
+    grid->addLayout(presets, 3, 0, 1, 5);
+    return units_;
+}
+
+QGroupBox* SettingsPage::buildThresholds(FieldBinder& binder) {
+    thresholds_ = new QGroupBox(this);
+    auto* layout = new QVBoxLayout(thresholds_);
+    auto* grid = new GridView(app_.grids()[QStringLiteral("ALLARMPAR")], thresholds_);
+    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    layout->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    defaults_ = new QPushButton(thresholds_);
+    defaults_->setObjectName(QStringLiteral("DefaultPar"));
+    confirm_ = new QPushButton(thresholds_);
+    confirm_->setObjectName(QStringLiteral("KConfirm"));
+    beeps_ = new QCheckBox(thresholds_);
+    beeps_->setObjectName(QStringLiteral("Bipenable"));
+    binder.bind(beeps_);
+    app::BenchSettings& settings = app_.settings();
+    connect(defaults_, &QPushButton::clicked, &settings, &app::BenchSettings::DefaultParClick);
+    connect(confirm_, &QPushButton::clicked, &settings, &app::BenchSettings::KConfirmClick);
+    buttons->addWidget(defaults_);
+    buttons->addWidget(confirm_);
+    buttons->addWidget(beeps_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    auto* form = new QFormLayout;
+    for (const char* name : kFilterFields) {
+        auto* edit = new QLineEdit(thresholds_);
+        edit->setObjectName(QLatin1String(name));
+        binder.bind(edit);
+        auto* label = new QLabel(thresholds_);
+        fieldLabels_.append(label);
+        form->addRow(label, edit);
+        // Leaving the filter fields applies the settings.
+        if (QLatin1String(name) != QLatin1String("hovRange")) {
+            connect(edit, &QLineEdit::editingFinished, &settings, &app::BenchSettings::SetConfig);
+        }
+    }
+    layout->addLayout(form);
+    return thresholds_;
+}
+
+void SettingsPage::showSelections() {
+    for (int q = 0; q < unitButtons_.size(); ++q) {
+        const int index = app_.fields().itemIndex(measure::unitTable(Quantity(q)).group);
+        if (QAbstractButton* b = unitButtons_.at(q)->button(qMax(0, index))) {
+            b->setChecked(true);
+        }
+    }
+}
+
+void SettingsPage::retranslate() {
+    units_->setTitle(tr("Units of measure"));
+    const QStringList captions{
+        tr("Temperature"),    tr("Pressure"), tr("Air density"), tr("Force"),   tr("Distance"),
+        tr("Specific power"), tr("VM index"), tr("Weight"),      tr("Voltage"), tr("Current"),
+        tr("Power"),          tr("Energy"),   tr("Capacity")};
+    for (int q = 0; q < unitGroups_.size(); ++q) {
+        unitGroups_.at(q)->setTitle(captions.at(q));
+    }
+    const QStringList presetCaptions{QStringLiteral("MKS"), QStringLiteral("cgs"),
+                                     tr("Imper.brit."), tr("American")};
+    for (int i = 0; i < presets_.size(); ++i) {
+        presets_.at(i)->setText(presetCaptions.at(i));
+    }
+    thresholds_->setTitle(tr("Gradients and alarms "));
+    defaults_->setText(QStringLiteral("Default"));
+    confirm_->setText(tr("Confirm"));
+    beeps_->setText(QStringLiteral("Bip enable"));
+    const QStringList labels{tr("Filter"), tr("Filter threshold"), tr("Hov. range gr")};
+    for (int i = 0; i < fieldLabels_.size(); ++i) {
+        fieldLabels_.at(i)->setText(labels.at(i));
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace velmora::app {
+class Orchestrator;
+}
+
+namespace velmora::ui {
+
+class FieldBinder;
+
+// Settings: the units of measure with their presets, and the thresholds of the
+// value checks with the filter and hovering settings.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+  public:
+    SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
+    void retranslate();
+
+  private:
+    QGroupBox* buildUnits();
+    QGroupBox* buildThresholds(FieldBinder& binder);
+    void showSelections();
+
+    app::Orchestrator& app_;
+    QGroupBox* units_ = nullptr;
+    QGroupBox* thresholds_ = nullptr;
+    QList<QGroupBox*> unitGroups_;
+    QList<QButtonGroup*> unitButtons_;
+    QList<QPushButton*> presets_;
+    QPushButton* defaults_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+    QCheckBox* beeps_ = nullptr;
+    QList<QLabel*> fieldLabels_;
+};
+
+}  // namespace velmora::ui
