@@ -2,6 +2,215 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone V. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch [degree]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll [degree]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D.X load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D.Y load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D. XY load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction [degree]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z thrust </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spec.power std </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Index std </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head voltage </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head current </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head power </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max drone weight </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add resistance [mOhm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure loss [W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM influence [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmospheric pressure </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air humidity [%] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise [db] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation thrust witth standard air density 1.225 kg/m3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation VMI with standard air density 1.225 kg/m3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hortogonal load on the strain gage </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset hortogonal load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load - offset </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Z </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load XY </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strain gage tilt [°]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spring&apos;s deformation [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical movement [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spring&apos;s load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizzontal load on the head </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage [mV]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current [mA]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Index [gf/W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X load [gf]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y load [gf]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z load [gf]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery V. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::FrameInterpreter</name>
+    <message>
+        <source>Message from head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level zeroed on the measure head</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::HeadMemory</name>
+    <message>
+        <source>Data imported from head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data save on head ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::LinkControls</name>
     <message>
         <source>Head not connected</source>
@@ -17,6 +226,21 @@
     </message>
     <message>
         <source>In case of fault the propellers could move alone, work at least 3 meter from the drone: do you continue? </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::LinkWatchdog</name>
+    <message>
+        <source>LINK BREAKED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -146,6 +370,10 @@
         <source>have a nice day :)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::link::SerialLink</name>
@@ -171,6 +399,29 @@
     </message>
 </context>
 <context>
+    <name>velmora::measure::ValueChecks</name>
+    <message>
+        <source>Allarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure head overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust too high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load cell overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overload drone weigth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::AboutPanel</name>
     <message>
         <source>Test bench for multirotor drones</source>
@@ -180,6 +431,33 @@
         <source>Velmora bench support
 support@velmora.example
 Click anywhere on this panel to close it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::AdcPage</name>
+    <message>
+        <source>F1+F2+F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset f1+f2+f3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset f4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight on the head </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resulting weight [g] </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -199,9 +477,29 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
-    <name>velmora::ui::HomePage</name>
+    <name>velmora::ui::LiveCharts</name>
     <message>
-        <source>Live measures</source>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -357,6 +655,93 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Offset zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::SettingsPage</name>
+    <message>
+        <source>Units of measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imper.brit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradients and alarms </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hov. range gr</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

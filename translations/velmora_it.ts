@@ -2,6 +2,215 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Headings</name>
+    <message>
+        <source>Measure</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Drone V. </source>
+        <translation>V.drone </translation>
+    </message>
+    <message>
+        <source>Current </source>
+        <translation>Corrente </translation>
+    </message>
+    <message>
+        <source>Power </source>
+        <translation>Potenza </translation>
+    </message>
+    <message>
+        <source>Pitch [degree]</source>
+        <translation>Beccheggio [gradi]</translation>
+    </message>
+    <message>
+        <source>Roll [degree]</source>
+        <translation>Rollio [gradi]</translation>
+    </message>
+    <message>
+        <source>D.X load </source>
+        <translation>D.Forza X </translation>
+    </message>
+    <message>
+        <source>D.Y load </source>
+        <translation>D.Forza Y </translation>
+    </message>
+    <message>
+        <source>D. XY load </source>
+        <translation>D.Forza XY </translation>
+    </message>
+    <message>
+        <source>Direction [degree]</source>
+        <translation>Direzione [gradi]</translation>
+    </message>
+    <message>
+        <source>Z load </source>
+        <translation>Forza Z </translation>
+    </message>
+    <message>
+        <source>Z thrust </source>
+        <translation>Spinta Z </translation>
+    </message>
+    <message>
+        <source>Spec.power std </source>
+        <translation>Potenza spec.s</translation>
+    </message>
+    <message>
+        <source>VM Index std </source>
+        <translation>Indice VMIs</translation>
+    </message>
+    <message>
+        <source>Head voltage </source>
+        <translation>Tensione testa </translation>
+    </message>
+    <message>
+        <source>Head current </source>
+        <translation>Corrente testa </translation>
+    </message>
+    <message>
+        <source>Head power </source>
+        <translation>Potenza testa </translation>
+    </message>
+    <message>
+        <source>Max drone weight </source>
+        <translation>Peso max drone </translation>
+    </message>
+    <message>
+        <source>Add resistance [mOhm]</source>
+        <translation>Resist.aggiunta [mOhm]</translation>
+    </message>
+    <message>
+        <source>Measure loss [W]</source>
+        <translation>Perdite misura [W]</translation>
+    </message>
+    <message>
+        <source>VM influence [%]</source>
+        <translation>Influenza VM [%]</translation>
+    </message>
+    <message>
+        <source>Temperature </source>
+        <translation>Temperatura </translation>
+    </message>
+    <message>
+        <source>Atmospheric pressure </source>
+        <translation>Pressione atmosferica </translation>
+    </message>
+    <message>
+        <source>Air humidity [%] </source>
+        <translation>Umidità dell'aria [%] </translation>
+    </message>
+    <message>
+        <source>Noise [db] </source>
+        <translation>Rumore [db] </translation>
+    </message>
+    <message>
+        <source>Air density </source>
+        <translation>Densità aria </translation>
+    </message>
+    <message>
+        <source>Variation thrust witth standard air density 1.225 kg/m3 </source>
+        <translation>Variazione forze per densità std 1.225 kg/m3 %</translation>
+    </message>
+    <message>
+        <source>Variation VMI with standard air density 1.225 kg/m3 </source>
+        <translation>Variazione VMI per densità std 1.225 kg/m3 %</translation>
+    </message>
+    <message>
+        <source>Hortogonal load on the strain gage </source>
+        <translation>Forza ortogonale al trasduttore </translation>
+    </message>
+    <message>
+        <source>Offset hortogonal load </source>
+        <translation>Offset forza ortogonale al trasduttore </translation>
+    </message>
+    <message>
+        <source>Load - offset </source>
+        <translation>Forza - offset ortogonale al trasd.</translation>
+    </message>
+    <message>
+        <source>Load Z </source>
+        <translation>Forza Z </translation>
+    </message>
+    <message>
+        <source>Load XY </source>
+        <translation>Forza XY </translation>
+    </message>
+    <message>
+        <source>Strain gage tilt [°]</source>
+        <translation>Inclinazione strain gage [°]</translation>
+    </message>
+    <message>
+        <source>Spring&apos;s deformation [mm]</source>
+        <translation>Deformazione molla %1</translation>
+    </message>
+    <message>
+        <source>Vertical movement [mm]</source>
+        <translation>Spostamento verticale %1</translation>
+    </message>
+    <message>
+        <source>Spring&apos;s load </source>
+        <translation>Forza sulla molla </translation>
+    </message>
+    <message>
+        <source>Horizzontal load on the head </source>
+        <translation>Forza orizzontale sulla testa </translation>
+    </message>
+    <message>
+        <source>Voltage [mV]</source>
+        <translation>Tensione [mV]</translation>
+    </message>
+    <message>
+        <source>Current [mA]</source>
+        <translation>Corrente [mA]</translation>
+    </message>
+    <message>
+        <source>VM Index [gf/W]</source>
+        <translation>Indice VMI [mN/W]</translation>
+    </message>
+    <message>
+        <source>X load [gf]</source>
+        <translation>Forza X [gr]</translation>
+    </message>
+    <message>
+        <source>Y load [gf]</source>
+        <translation>Forza Y [gr]</translation>
+    </message>
+    <message>
+        <source>Z load [gf]</source>
+        <translation>Forza Z [gr]</translation>
+    </message>
+    <message>
+        <source>Period [s]</source>
+        <translation>Periodo [s]</translation>
+    </message>
+    <message>
+        <source>Battery V. </source>
+        <translation>V.batteria </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::FrameInterpreter</name>
+    <message>
+        <source>Message from head</source>
+        <translation>Messaggio dalla testa di misura</translation>
+    </message>
+    <message>
+        <source>Level zeroed on the measure head</source>
+        <translation>Azzerata bolla sulla testa di misura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::HeadMemory</name>
+    <message>
+        <source>Data imported from head</source>
+        <translation>Importati dati di configurazione da testa</translation>
+    </message>
+    <message>
+        <source>Data save on head ok</source>
+        <translation>Scrittura dati sulla testa ok</translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::LinkControls</name>
     <message>
         <source>Head not connected</source>
@@ -18,6 +227,21 @@
     <message>
         <source>In case of fault the propellers could move alone, work at least 3 meter from the drone: do you continue? </source>
         <translation>In caso di guasti alcune parti si potrebbero mettere in movimento, allontanarsi ad almeno 3 metri: continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::LinkWatchdog</name>
+    <message>
+        <source>LINK BREAKED</source>
+        <translation>LINK INTERROTTO</translation>
+    </message>
+    <message>
+        <source>Velmora not found!</source>
+        <translation>Velmora non trovato!</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>CONNETTI</translation>
     </message>
 </context>
 <context>
@@ -146,6 +370,10 @@
         <source>have a nice day :)</source>
         <translation>ti auguro una buona giornata :)</translation>
     </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>CONNETTI</translation>
+    </message>
 </context>
 <context>
     <name>velmora::link::SerialLink</name>
@@ -171,6 +399,29 @@
     </message>
 </context>
 <context>
+    <name>velmora::measure::ValueChecks</name>
+    <message>
+        <source>Allarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Measure head overload</source>
+        <translation>Sovraccarico testa di misura</translation>
+    </message>
+    <message>
+        <source>Thrust too high</source>
+        <translation>Spinta troppo elevata</translation>
+    </message>
+    <message>
+        <source>Load cell overload</source>
+        <translation>Sovraccarico cella di carico</translation>
+    </message>
+    <message>
+        <source>Overload drone weigth</source>
+        <translation>Peso drone sopra portata del banco</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::AboutPanel</name>
     <message>
         <source>Test bench for multirotor drones</source>
@@ -183,6 +434,33 @@ Click anywhere on this panel to close it</source>
         <translation>Assistenza banchi Velmora
 support@velmora.example
 Fare clic sul pannello per chiuderlo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::AdcPage</name>
+    <message>
+        <source>F1+F2+F3</source>
+        <translation>F1+F2+F3</translation>
+    </message>
+    <message>
+        <source>Offset f1+f2+f3</source>
+        <translation>Offset f1+f2+f3</translation>
+    </message>
+    <message>
+        <source>Offset f4</source>
+        <translation>Offset f4</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Weight on the head </source>
+        <translation>Peso sulla testa </translation>
+    </message>
+    <message>
+        <source>Resulting weight [g] </source>
+        <translation>Peso risultante [g] </translation>
     </message>
 </context>
 <context>
@@ -201,10 +479,30 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
-    <name>velmora::ui::HomePage</name>
+    <name>velmora::ui::LiveCharts</name>
     <message>
-        <source>Live measures</source>
-        <translation>Misure in tempo reale</translation>
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <translation>Spinta</translation>
+    </message>
+    <message>
+        <source>VMI</source>
+        <translation>VMI</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freeze</translation>
     </message>
 </context>
 <context>
@@ -360,6 +658,93 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Offset zeroing</source>
         <translation>Azzera offset</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::SettingsPage</name>
+    <message>
+        <source>Units of measure</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation>Densità aria</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Specific power</source>
+        <translation>Potenza specifica</translation>
+    </message>
+    <message>
+        <source>VM index</source>
+        <translation>Indice VMI</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacità</translation>
+    </message>
+    <message>
+        <source>Imper.brit.</source>
+        <translation>Imper.brit.</translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation>Americano</translation>
+    </message>
+    <message>
+        <source>Gradients and alarms </source>
+        <translation>Gradienti e allarmi </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter threshold</source>
+        <translation>Soglia filtro</translation>
+    </message>
+    <message>
+        <source>Hov. range gr</source>
+        <translation>Hov. range gr</translation>
     </message>
 </context>
 <context>

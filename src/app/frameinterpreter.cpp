@@ -29,7 +29,10 @@ constexpr Slot kFastSlots[12] = {{-1, 23}, {1, 2}, {2, 3}, {3, 4},   {4, 5},   {
 FrameInterpreter::FrameInterpreter(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
 
 void FrameInterpreter::setRawRow(int row, const QString& text) {
-    ctx_.grids[kRawGrid].setCell(1, row, text);
+    if (rawGrid_ == nullptr) {
+        rawGrid_ = &ctx_.grids[kRawGrid];
+    }
+    rawGrid_->setCell(1, row, text);
 }
 
 bool FrameInterpreter::Interpreta(const QByteArray& raw) {

@@ -54,6 +54,7 @@ class FrameInterpreter : public QObject {
 
     AppContext& ctx_;
     Hooks hooks_;
+    core::TextGrid* rawGrid_ = nullptr;
 };
 
 }  // namespace velmora::app

@@ -8,13 +8,14 @@ using measure::Quantity;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Headings", text);
-}
+// The translation context of the headings.
+struct Headings {
+    Q_DECLARE_TR_FUNCTIONS(Headings)
+};
 
 // A heading whose unit stands inside the text in some languages ("%1").
 QString trWithUnit(const char* text, const QString& symbol) {
-    const QString t = tr(text);
+    const QString t = Headings::tr(text);
     return t.contains(QLatin1String("%1")) ? t.arg(symbol) : t;
 }
 
@@ -33,31 +34,34 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
     const QString force = units.symbol(Quantity::Force);
 
     core::TextGrid& measures = grids[QStringLiteral("DBMEASURES")];
-    measures.setCell(0, 0, tr("Measure"));
+    measures.setCell(0, 0, Headings::tr("Measure"));
     measures.setCell(1, 0, QStringLiteral("Live"));
     measures.setCell(2, 0, QStringLiteral("Nom."));
     measures.setCell(3, 0, QStringLiteral("Max"));
-    setColumn(
-        measures, 0, 1,
-        {tr("Drone V. ") + volts, tr("Current ") + amps, tr("Power ") + watts, tr("Pitch [degree]"),
-         tr("Roll [degree]"), tr("D.X load ") + force, tr("D.Y load ") + force,
-         tr("D. XY load ") + force, tr("Direction [degree]"), tr("Z load ") + force,
-         tr("Z thrust ") + force, tr("Spec.power std ") + units.symbol(Quantity::SpecificPower),
-         tr("VM Index std ") + units.symbol(Quantity::Index)});
+    setColumn(measures, 0, 1,
+              {Headings::tr("Drone V. ") + volts, Headings::tr("Current ") + amps,
+               Headings::tr("Power ") + watts, Headings::tr("Pitch [degree]"),
+               Headings::tr("Roll [degree]"), Headings::tr("D.X load ") + force,
+               Headings::tr("D.Y load ") + force, Headings::tr("D. XY load ") + force,
+               Headings::tr("Direction [degree]"), Headings::tr("Z load ") + force,
+               Headings::tr("Z thrust ") + force,
+               Headings::tr("Spec.power std ") + units.symbol(Quantity::SpecificPower),
+               Headings::tr("VM Index std ") + units.symbol(Quantity::Index)});
 
     setColumn(grids[QStringLiteral("DBSTATUS")], 0, 0,
-              {tr("Head voltage ") + volts, tr("Head current ") + amps, tr("Head power ") + watts,
-               tr("Max drone weight ") + units.symbol(Quantity::Weight),
-               QStringLiteral("Max payload ") + force, tr("Add resistance [mOhm]"),
-               tr("Measure loss [W]"), tr("VM influence [%]")});
+              {Headings::tr("Head voltage ") + volts, Headings::tr("Head current ") + amps,
+               Headings::tr("Head power ") + watts,
+               Headings::tr("Max drone weight ") + units.symbol(Quantity::Weight),
+               QStringLiteral("Max payload ") + force, Headings::tr("Add resistance [mOhm]"),
+               Headings::tr("Measure loss [W]"), Headings::tr("VM influence [%]")});
 
-    setColumn(
-        grids[QStringLiteral("Ambiente")], 0, 0,
-        {tr("Temperature ") + units.symbol(Quantity::Temperature),
-         tr("Atmospheric pressure ") + units.symbol(Quantity::Pressure), tr("Air humidity [%] "),
-         tr("Noise [db] "), tr("Air density ") + units.symbol(Quantity::Density),
-         tr("Variation thrust witth standard air density 1.225 kg/m3 "),
-         tr("Variation VMI with standard air density 1.225 kg/m3 ")});
+    setColumn(grids[QStringLiteral("Ambiente")], 0, 0,
+              {Headings::tr("Temperature ") + units.symbol(Quantity::Temperature),
+               Headings::tr("Atmospheric pressure ") + units.symbol(Quantity::Pressure),
+               Headings::tr("Air humidity [%] "), Headings::tr("Noise [db] "),
+               Headings::tr("Air density ") + units.symbol(Quantity::Density),
+               Headings::tr("Variation thrust witth standard air density 1.225 kg/m3 "),
+               Headings::tr("Variation VMI with standard air density 1.225 kg/m3 ")});
 
     core::TextGrid& strain = grids[QStringLiteral("DBMEASURES1")];
     strain.setCell(0, 0, QStringLiteral("Strain Gage"));
@@ -65,22 +69,26 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
     strain.setCell(2, 0, QStringLiteral("    2"));
     strain.setCell(3, 0, QStringLiteral("    3"));
     const QString distance = units.symbol(Quantity::Distance);
-    setColumn(
-        strain, 0, 1,
-        {tr("Hortogonal load on the strain gage ") + force, tr("Offset hortogonal load ") + force,
-         tr("Load - offset ") + force, tr("Load Z ") + force, tr("Load XY ") + force,
-         tr("Strain gage tilt [°]"), trWithUnit("Spring's deformation [mm]", distance),
-         trWithUnit("Vertical movement [mm]", distance), tr("Spring's load ") + force,
-         tr("Horizzontal load on the head ") + force});
+    setColumn(strain, 0, 1,
+              {Headings::tr("Hortogonal load on the strain gage ") + force,
+               Headings::tr("Offset hortogonal load ") + force,
+               Headings::tr("Load - offset ") + force, Headings::tr("Load Z ") + force,
+               Headings::tr("Load XY ") + force, Headings::tr("Strain gage tilt [°]"),
+               trWithUnit(QT_TRANSLATE_NOOP("Headings", "Spring's deformation [mm]"), distance),
+               trWithUnit(QT_TRANSLATE_NOOP("Headings", "Vertical movement [mm]"), distance),
+               Headings::tr("Spring's load ") + force,
+               Headings::tr("Horizzontal load on the head ") + force});
 
     core::TextGrid& thresholds = grids[QStringLiteral("ALLARMPAR")];
-    thresholds.setCell(0, 0, tr("Measure"));
+    thresholds.setCell(0, 0, Headings::tr("Measure"));
     thresholds.setCell(1, 0, QStringLiteral("DM"));
     thresholds.setCell(2, 0, QStringLiteral("Min"));
     thresholds.setCell(3, 0, QStringLiteral("Max"));
-    setColumn(thresholds, 0, 1,
-              {tr("Voltage [mV]"), tr("Current [mA]"), tr("VM Index [gf/W]"), tr("X load [gf]"),
-               tr("Y load [gf]"), tr("Z load [gf]"), tr("Period [s]")});
+    setColumn(
+        thresholds, 0, 1,
+        {Headings::tr("Voltage [mV]"), Headings::tr("Current [mA]"),
+         Headings::tr("VM Index [gf/W]"), Headings::tr("X load [gf]"), Headings::tr("Y load [gf]"),
+         Headings::tr("Z load [gf]"), Headings::tr("Period [s]")});
 }
 
 void applyReadOutCaptions(core::FieldStore& fields, const core::Grids& grids,
@@ -89,7 +97,7 @@ void applyReadOutCaptions(core::FieldStore& fields, const core::Grids& grids,
     const QString index = units.symbol(Quantity::Index);
     const std::pair<const char*, QString> captions[] = {
         {"DisplayVolt", measures.cell(0, 1)},
-        {"DisplayVolt1", tr("Battery V. ") + units.symbol(Quantity::Voltage)},
+        {"DisplayVolt1", Headings::tr("Battery V. ") + units.symbol(Quantity::Voltage)},
         {"DisplayCorrente", measures.cell(0, 2)},
         {"DisplayPot", measures.cell(0, 3)},
         {"DisplaySpinta", measures.cell(0, 11)},

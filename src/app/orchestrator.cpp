@@ -100,6 +100,11 @@ void Orchestrator::setStartTexts() {
         fields_.setText(QLatin1String(name), QLatin1String(text));
     }
     fields_.setItemIndex(QStringLiteral("TipoTesta"), 0);
+    // The alarm panels and marks of the head picture show only during an alarm.
+    for (const char* name : {"showerr", "showerr1", "showerr2", "Sha1", "sha2", "sha3", "Sha4",
+                             "lsha1", "lsha2", "lsha3", "lsha4", "Label2"}) {
+        fields_.setVisible(QLatin1String(name), false);
+    }
     fields_.setText(QStringLiteral("PageControl1"), QStringLiteral("TabHome"));
     engine_.checks().DefaultParClick();
 }

@@ -8,7 +8,8 @@
 
 namespace velmora::core {
 
-// The window's string grids, by name.
+// The window's string grids, by name. A grid lives as long as the registry,
+// so code on the per-sample path may keep the reference it looked up.
 class Grids {
   public:
     Grids() = default;

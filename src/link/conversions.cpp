@@ -1,19 +1,21 @@
 #include "conversions.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 namespace velmora::link {
 
-FloatResult TXTTOFLOAT(const QString& text) {
+FloatResult TXTTOFLOAT(QStringView text) {
     const FloatResult invalid{0.0, true};
     if (text.isEmpty() || text == QLatin1String("-")) {
         return invalid;
     }
     const qsizetype last = text.size() - 1;
     int marks = 0;
-    QByteArray scanned;
-    scanned.reserve(text.size());
+    // Numbers are short: scan into a small buffer, a heap one only for long texts.
+    QVarLengthArray<char, 64> scanned;
     for (qsizetype i = 0; i <= last; ++i) {
         QChar c = text.at(i);
         if (c == QLatin1Char('.')) {
@@ -37,11 +39,13 @@ FloatResult TXTTOFLOAT(const QString& text) {
     if (marks > 1) {
         return invalid;
     }
-    bool ok = false;
-    const double value = QString::fromLatin1(scanned).toDouble(&ok);
-    // A text that passed the scan but still does not convert ("-,5") gives 0
-    // without marking an error.
-    return {ok ? value : 0.0, false};
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(scanned.constData(), scanned.constData() + scanned.size(), value);
+    // A text that passed the scan but still does not convert gives 0 without
+    // marking an error.
+    const bool converted = error == std::errc() && end == scanned.constData() + scanned.size();
+    return {converted ? value : 0.0, false};
 }
 
 QString invalidNumberMessage(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 namespace velmora::link {
@@ -14,7 +15,7 @@ struct FloatResult {
     double value = 0.0;
     bool error = false;
 };
-FloatResult TXTTOFLOAT(const QString& text);
+FloatResult TXTTOFLOAT(QStringView text);
 
 // TXTTOINT: reads the text as a real number with the system's decimal
 // separator and truncates toward zero. An empty text gives 0; a text that is

@@ -12,23 +12,23 @@ namespace {
 // when no TAB is left, before the text's last character (the closing "]").
 class FieldCutter {
   public:
-    explicit FieldCutter(QString rest) : rest_(std::move(rest)) {}
+    explicit FieldCutter(QStringView text) : rest_(text) {}
     bool empty() const { return rest_.isEmpty(); }
-    QString next() {
+    QStringView next() {
         const qsizetype tab = rest_.indexOf(QLatin1Char('\t'));
-        QString field;
+        QStringView field;
         if (tab >= 0) {
             field = rest_.left(tab);
-            rest_.remove(0, tab + 1);
+            rest_ = rest_.mid(tab + 1);
         } else {
             field = rest_.left(rest_.size() - 1);
-            rest_.clear();
+            rest_ = {};
         }
         return field;
     }
 
   private:
-    QString rest_;
+    QStringView rest_;
 };
 
 const QString kSerialMark = QStringLiteral("Seriale:");
@@ -72,16 +72,18 @@ std::optional<HeadIdentityText> readIdentitySection(const QString& f, bool memor
 ValueList readValueList(const QString& frame, int count, int guarded, bool liftNegativeSum) {
     ValueList list;
     // Drop the opening "[" and the kind letter.
-    FieldCutter fields(frame.mid(2));
+    FieldCutter fields(QStringView(frame).mid(2));
+    list.texts.reserve(count);
+    list.values.reserve(count);
     for (int k = 0; k < count; ++k) {
         if (k < guarded && fields.empty()) {
             list.outcome = ValueList::Outcome::Truncated;
             return list;
         }
-        const QString text = fields.next();
+        const QStringView text = fields.next();
         const FloatResult v = TXTTOFLOAT(text);
         list.FLOATERROR = list.FLOATERROR || v.error;
-        list.texts.append(text);
+        list.texts.append(text.toString());
         list.values.append(v.value);
         list.CHECK += v.value;
     }
@@ -109,14 +111,14 @@ ValueList readAllMeasures(const QString& frame) {
 }
 
 std::optional<std::array<QString, 3>> readEvent(const QString& frame) {
-    const QString body = frame.mid(2);
+    const QStringView body = QStringView(frame).mid(2);
     if (body.size() <= 1) {
         return std::nullopt;
     }
     FieldCutter fields(body);
     std::array<QString, 3> out;
     for (QString& field : out) {
-        field = fields.empty() ? QString() : fields.next();
+        field = fields.empty() ? QString() : fields.next().toString();
     }
     return out;
 }

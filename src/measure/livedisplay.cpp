@@ -30,8 +30,15 @@ bool LiveDisplay::pageActive(const QString& page) const {
     return fields_.text(QStringLiteral("PageControl1")) == page;
 }
 
+core::TextGrid& LiveDisplay::grid(core::TextGrid*& cached, const QString& name) {
+    if (cached == nullptr) {
+        cached = &grids_[name];
+    }
+    return *cached;
+}
+
 void LiveDisplay::setMeasure(int row, const QString& text) {
-    grids_[kMeasures].setCell(1, row, text);
+    grid(measures_, kMeasures).setCell(1, row, text);
 }
 
 void LiveDisplay::VisualizzaMisure() {
@@ -49,7 +56,7 @@ void LiveDisplay::VisualizzaMisure() {
 }
 
 void LiveDisplay::environment() {
-    core::TextGrid& env = grids_[kEnvironment];
+    core::TextGrid& env = grid(environment_, kEnvironment);
     // Missing or implausible readings are replaced in the bench state too.
     if (!fields_.checked(QStringLiteral("F4en3")) || b_.TEMPERATURA > 50) {
         b_.TEMPERATURA = 15;
@@ -80,7 +87,7 @@ void LiveDisplay::environment() {
 }
 
 void LiveDisplay::headSupply() {
-    core::TextGrid& status = grids_[kStatus];
+    core::TextGrid& status = grid(status_, kStatus);
     const QString volts = units_.show(Quantity::Voltage, b_.TENSIONEBANCO / 1000);
     if (b_.TENSIONEBANCO <= kUsbOnlyMv) {
         // On USB power only the drone's supply goes off, once.
@@ -119,7 +126,7 @@ void LiveDisplay::calibrationFields() {
 }
 
 void LiveDisplay::electrical() {
-    core::TextGrid& status = grids_[kStatus];
+    core::TextGrid& status = grid(status_, kStatus);
     if (b_.TENSIONEVM <= kNoSupplyMv) {
         b_.TENSIONEDRONE = 0;
         b_.CORRENTE = 0;
@@ -156,7 +163,7 @@ void LiveDisplay::forces() {
 }
 
 void LiveDisplay::diagnostics() {
-    core::TextGrid& strain = grids_[kStrain];
+    core::TextGrid& strain = grid(strain_, kStrain);
     const double f[] = {b_.F1, b_.F2, b_.F3};
     const double offset[] = {b_.OFFSETF1, b_.OFFSETF2, b_.OFFSETF3};
     const double ff[] = {b_.FF1, b_.FF2, b_.FF3};
@@ -186,7 +193,7 @@ void LiveDisplay::diagnostics() {
 }
 
 void LiveDisplay::readOuts() {
-    const core::TextGrid& measures = grids_[kMeasures];
+    const core::TextGrid& measures = grid(measures_, kMeasures);
     fields_.setText(QStringLiteral("DisplaySpinta"), measures.cell(1, 11));
     fields_.setText(QStringLiteral("DisplayPot"), measures.cell(1, 3));
     fields_.setText(QStringLiteral("DisplayVolt"), measures.cell(1, 1));

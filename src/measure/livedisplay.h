@@ -38,12 +38,17 @@ class LiveDisplay {
     void diagnostics();
     void readOuts();
     void setMeasure(int row, const QString& text);
+    core::TextGrid& grid(core::TextGrid*& cached, const QString& name);
 
     BenchState& b_;
     core::FieldStore& fields_;
     core::Grids& grids_;
     const Units& units_;
     std::function<void()> relayOff_;
+    core::TextGrid* measures_ = nullptr;
+    core::TextGrid* status_ = nullptr;
+    core::TextGrid* environment_ = nullptr;
+    core::TextGrid* strain_ = nullptr;
 };
 
 }  // namespace velmora::measure

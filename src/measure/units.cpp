@@ -123,7 +123,9 @@ int Units::decimals(Quantity q) const {
 }
 
 QString Units::show(Quantity q, double internal) const {
-    return core::fixed(convert(q, internal), decimals(q));
+    const UnitTable& t = unitTable(q);
+    const int i = selected(q);
+    return core::fixed(internal * t.multipliers.at(i) + t.offsets.at(i), t.decimals.at(i));
 }
 
 QString Units::show(Quantity q, double internal, int decimals) const {

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,15 +57,27 @@ VerticalScale scaleAbove(double peak) {
     return {steps * step, step};
 }
 
+// Where the samples of a sweep land on the plot, in device pixels.
+struct PixelColumns {
+    double left = 0.0;       // the plot's left edge
+    double perSample = 0.0;  // horizontal pixels from one sample to the next
+    int count = 0;           // pixel columns across the plot
+    bool operator==(const PixelColumns&) const = default;
+};
+
+// Before its first layout a chart has no width; until then it reduces to this
+// many columns.
+constexpr int kFewestColumns = 100;
+
 // A long sweep has many samples to each pixel column of the plot, and Qt Charts
 // spends about a microsecond per point of a replaced series (outlining the
-// line for hit tests), while a column shows no more than the vertical stroke
-// from its lowest to its highest point. Such a series is drawn from those two
-// points of each column, in the order they were sampled; the drawn line covers
-// the same pixels within a column's width.
-QList<QPointF> columnExtremes(const QList<QPointF>& points, double span, int columns) {
+// line for hit tests), while the line within a column only strokes from its
+// lowest to its highest sample. Such a series is drawn from those two samples
+// of each column, in the order they were taken: the same pixels, but for a
+// few where the line crosses from one column to the next.
+QList<QPointF> columnExtremes(const QList<QPointF>& points, const PixelColumns& columns) {
     QList<QPointF> kept;
-    kept.reserve(2 * columns + 2);
+    kept.reserve(2 * columns.count + 4);
     qsizetype low = 0;
     qsizetype high = 0;
     auto keepColumn = [&] {
@@ -73,9 +86,9 @@ QList<QPointF> columnExtremes(const QList<QPointF>& points, double span, int col
             kept.append(points[std::max(low, high)]);
         }
     };
-    int column = 0;
+    double column = 0.0;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const int here = int(points[i].x() * columns / span);
+        const double here = std::floor(columns.left + points[i].x() * columns.perSample);
         if (i == 0 || here != column) {
             if (i > 0) {
                 keepColumn();
@@ -93,10 +106,6 @@ QList<QPointF> columnExtremes(const QList<QPointF>& points, double span, int col
     }
     return kept;
 }
-
-// Never fewer columns than this, so that a chart not laid out yet still draws
-// a sensible line until its real width is known.
-constexpr int kFewestColumns = 100;
 
 }  // namespace
 
@@ -125,6 +134,9 @@ class SweepChart : public QChartView {
         chart->addAxis(horizontal_, Qt::AlignBottom);
         chart->addAxis(vertical_, Qt::AlignLeft);
         setChart(chart);
+        // A handful of items whose geometry changes on every redraw: indexing
+        // them for lookups costs more than it saves.
+        scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         setVerticalScale(scaleAbove(0.0));
     }
 
@@ -150,11 +162,10 @@ class SweepChart : public QChartView {
 
     void setSweepLength(int samples) { horizontal_->setRange(0, samples); }
 
-    // The model changed since the last draw, or the plot's width did while the
-    // series were reduced to its columns.
+    // The model changed since the last draw, or the plot moved or changed its
+    // width while the series were reduced to its pixel columns.
     bool isStale(const Scope& scope) const {
-        return drawnRevision_ != scope.revision() ||
-               (reducedTo_ != 0 && reducedTo_ != plotColumns());
+        return drawnRevision_ != scope.revision() || (reducedOn_ && *reducedOn_ != pixelColumns());
     }
 
     // Copies the model's points into this chart's series and fits the axis.
@@ -163,13 +174,13 @@ class SweepChart : public QChartView {
         if (fitsData_) {
             setVerticalScale(scaleAbove(peakOf(scope)));
         }
-        const int columns = plotColumns();
-        reducedTo_ = 0;
+        const PixelColumns columns = pixelColumns();
+        reducedOn_.reset();
         for (const auto& [which, series] : drawn_) {
             const QList<QPointF>& points = scope.points(which);
-            if (points.size() > 2 * columns) {
-                reducedTo_ = columns;
-                series->replace(columnExtremes(points, horizontal_->max(), columns));
+            if (points.size() > 2 * columns.count) {
+                reducedOn_ = columns;
+                series->replace(columnExtremes(points, columns));
             } else {
                 series->replace(points);
             }
@@ -177,9 +188,15 @@ class SweepChart : public QChartView {
     }
 
   private:
-    int plotColumns() const {
-        const double pixels = chart()->plotArea().width() * devicePixelRatioF();
-        return std::max(kFewestColumns, int(std::ceil(pixels)));
+    PixelColumns pixelColumns() const {
+        const QRectF plot = chart()->plotArea();
+        const double ratio = devicePixelRatioF();
+        const double span = horizontal_->max();
+        if (plot.width() * ratio < kFewestColumns) {
+            return {0.0, kFewestColumns / span, kFewestColumns};
+        }
+        return {plot.left() * ratio, plot.width() * ratio / span,
+                int(std::ceil(plot.width() * ratio))};
     }
 
     // Within a sweep the lists only grow, so the peak (and the axis) never
@@ -204,7 +221,7 @@ class SweepChart : public QChartView {
     std::vector<std::pair<Scope::Series, QLineSeries*>> drawn_;
     bool fitsData_ = true;
     std::optional<quint64> drawnRevision_;
-    int reducedTo_ = 0;
+    std::optional<PixelColumns> reducedOn_;
 };
 
 LiveCharts::LiveCharts(measure::Oscilloscope& scope, QWidget* parent)

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 
 #include "core/fieldstore.h"
+#include "core/numberformat.h"
 #include "core/textgrid.h"
 #include "core/textmemo.h"
 
@@ -42,6 +43,25 @@ TEST(TextMemo, CapsItsLines) {
         memo.append(QString::number(i));
     }
     EXPECT_EQ(memo.lines(), (QStringList{"2", "3", "4"}));
+}
+
+TEST(NumberFormat, FixedNotationRoundsToTheNearestAndNeverUsesExponents) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {1.25, 1, "1.3"},
+        {-1.5, 0, "-2"},
+        {0.05, 2, "0.05"},
+        {-0.3, 0, "0"},
+        {0, 3, "0.000"},
+        {5, 0, "5"},
+        {123456.789, 2, "123456.79"},
+        {-12.5, 1, "-12.5"},
+        {1e20, 0, "100000000000000000000"},
+        {0.0004, 3, "0.000"},
+        {9.9996, 3, "10.000"},
+    };
+    for (const auto& [value, decimals, text] : cases) {
+        EXPECT_EQ(fixed(value, decimals), QString::fromLatin1(text)) << value << " " << decimals;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,7 @@ class LiveChartsTest : public ::testing::Test {
     LiveChartsTest() {
         charts.resize(900, 500);
         charts.show();
+        QCoreApplication::processEvents();  // lays the charts out
     }
 
     // Every series gets its own value (100 per series apart) plus the sample number.
@@ -48,6 +51,23 @@ class LiveChartsTest : public ::testing::Test {
         for (int i = 0; i < count; ++i) {
             scope.append(sample);
         }
+    }
+
+    // A whole sweep of the longest length: a slow wave with noise on every sample.
+    void appendLongestSweep() {
+        slider()->setValue(Scope::kMaxPeriod);
+        appendSamples(1);  // completes the current sweep
+        for (int i = 0; i < Scope::kMaxPeriod - 1; ++i) {
+            Scope::Sample sample;
+            for (int s = 0; s < Scope::kSeriesCount; ++s) {
+                sample[s] = 100.0 * s + 50.0 + 40.0 * std::sin(i * 0.01) + (i * 7919 % 101) / 10.0;
+            }
+            scope.append(sample);
+        }
+    }
+
+    double plotWidth(Scope::Series series) {
+        return charts.series(series)->chart()->plotArea().width();
     }
 
     QSlider* slider() { return charts.findChild<QSlider*>(QStringLiteral("TrackBar1")); }
@@ -105,7 +125,7 @@ TEST_F(LiveChartsTest, DrawnLinesHaveExactlyTheSeriesColours) {
     EXPECT_GT(red, 20);
 }
 
-TEST_F(LiveChartsTest, RedrawCopiesEveryModelSeries) {
+TEST_F(LiveChartsTest, ShortSweepsAreDrawnPointForPoint) {
     appendSamples(25);
     charts.redraw();
     for (Scope::Series s : kAllSeries) {
@@ -119,6 +139,57 @@ TEST_F(LiveChartsTest, RedrawCopiesEveryModelSeries) {
         SCOPED_TRACE(s);
         EXPECT_EQ(charts.series(s)->points(), scope.points(s));
     }
+}
+
+TEST_F(LiveChartsTest, LongSweepsAreDrawnFromTheExtremesOfEachPixelColumn) {
+    appendLongestSweep();
+    charts.redraw();
+    for (Scope::Series s : kAllSeries) {
+        SCOPED_TRACE(s);
+        const QList<QPointF>& held = scope.points(s);
+        const QList<QPointF> drawn = charts.series(s)->points();
+        const double width = plotWidth(s);
+        ASSERT_GT(width, 150.0);
+        EXPECT_LE(drawn.size(), 2 * std::ceil(width));
+
+        // Drawn points are samples of the model, in the order they were taken.
+        qsizetype next = 0;
+        for (const QPointF& point : drawn) {
+            while (next < held.size() && held[next] != point) {
+                ++next;
+            }
+            ASSERT_LT(next, held.size()) << point.x();
+        }
+
+        // Within a pixel column's width of every sample the line reaches at
+        // least as low and as high as that sample.
+        const double column = Scope::kMaxPeriod / width;
+        for (const QPointF& sample : held) {
+            auto near = std::lower_bound(drawn.begin(), drawn.end(), sample.x() - column,
+                                         [](const QPointF& p, double x) { return p.x() < x; });
+            bool below = false;
+            bool above = false;
+            for (; near != drawn.end() && near->x() <= sample.x() + column; ++near) {
+                below = below || near->y() <= sample.y();
+                above = above || near->y() >= sample.y();
+            }
+            ASSERT_TRUE(below && above) << sample.x();
+        }
+    }
+}
+
+TEST_F(LiveChartsTest, AWiderPlotRedrawsLongSweepsWithMoreColumns) {
+    appendLongestSweep();
+    charts.redraw();
+    const qsizetype narrow = charts.series(Scope::LPOTENZA)->count();
+    QSignalSpy replaced(charts.series(Scope::LPOTENZA), &QXYSeries::pointsReplaced);
+    charts.resize(1800, 500);
+    QCoreApplication::processEvents();
+    charts.redraw();
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_GT(charts.series(Scope::LPOTENZA)->count(), narrow);
+    charts.redraw();
+    EXPECT_EQ(replaced.count(), 1);
 }
 
 TEST_F(LiveChartsTest, ReplacesOnlyWhenTheModelChanged) {

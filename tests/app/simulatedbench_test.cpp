@@ -1,0 +1,85 @@
+// The whole chain on the simulated head: frames in, the Home tab's values out.
+#include "appfixture.h"
+#include "sim/simulatedheaddevice.h"
+
+namespace velmora::app {
+namespace {
+
+class SimulatedBenchTest : public ::testing::Test {
+  protected:
+    SimulatedBenchTest()
+        : head(std::make_shared<sim::SimulatedHead>()),
+          app(Services{clock, beeper, prompts,
+                       [this](const QString&) {
+                           auto d = std::make_unique<sim::SimulatedHeadDevice>(
+                               head, sim::SimulatedHeadDevice::Clocking::Manual);
+                           device = d.get();
+                           return d;
+                       },
+                       [] { return QStringList(); }, dir.path(), QStringLiteral("Simulated head"),
+                       false}) {
+        app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
+        app.FormCreate();
+        app.FormActivate();
+    }
+    // Lets `ms` pass for the head, the sender and the receive loop.
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            clock.advance(50);
+            app.sender().poll();
+            app.waiting().poll();
+            device->advance(50);
+            app.Timer2Timer();
+        }
+    }
+    measure::BenchState& b() { return app.bench(); }
+    QString live(int row) { return app.grids()[QStringLiteral("DBMEASURES")].cell(1, row); }
+
+    QTemporaryDir dir;
+    fakes::FakeClock clock;
+    fakes::RecordingBeeper beeper;
+    fakes::ScriptedPrompts prompts;
+    std::shared_ptr<sim::SimulatedHead> head;
+    sim::SimulatedHeadDevice* device = nullptr;
+    Orchestrator app;
+};
+
+TEST_F(SimulatedBenchTest, AHoveringDroneShowsPlausibleThrustPowerAndIndex) {
+    ASSERT_TRUE(app.linkState().PORTREADY);
+    app.Timer3Timer();  // the watchdog asks who is there
+    run(1000);
+    ASSERT_TRUE(app.linkState().TESTALETTA);
+    EXPECT_EQ(app.fields().selectedText(QStringLiteral("TipoTesta")), QStringLiteral("Ostrel 4K"));
+    EXPECT_GT(b().MSTRAIN1, 0);
+
+    // Zero the empty head: its own weight becomes the offsets.
+    run(3000);
+    b().OFFSETF1 = b().F1;
+    b().OFFSETF2 = b().F2;
+    b().OFFSETF3 = b().F3;
+    run(2000);
+    EXPECT_NEAR(b().VFORZA, 0, 15);
+
+    // A 1200 g drone: its weight is captured, then it powers up and lifts.
+    head->model().setDroneWeight(1200);
+    run(3000);
+    EXPECT_NEAR(b().VFORZA, 1200, 40);
+    b().VPESO = b().VFORZA;
+    app.linkControls().Button2Click();  // relay on, no question
+    head->model().setThrottle(0.6);
+    run(4000);
+    EXPECT_TRUE(app.linkControls().relayOn());
+    EXPECT_LT(b().SPINTA, -400);  // lift shows as negative thrust
+    EXPECT_GT(b().POTENZA, 20);
+    EXPECT_GT(b().INDICEVM, 20);
+    EXPECT_LT(b().INDICEVM, 150);
+    for (int row : {1, 2, 3, 10, 11, 12, 13}) {
+        EXPECT_NE(live(row), QStringLiteral("---")) << row;
+        EXPECT_FALSE(live(row).isEmpty()) << row;
+    }
+    EXPECT_EQ(app.fields().text(QStringLiteral("DisplaySpinta")), live(11));
+    EXPECT_GT(app.linkState().SPEED + app.linkState().CSPEED, 0);
+}
+
+}  // namespace
+}  // namespace velmora::app
