@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BenchConfig</name>
+    <message>
+        <source>Error: configuration file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder is </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>Measure</source>
@@ -372,6 +387,14 @@
     </message>
     <message>
         <source>CONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving configuration file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving configuration file error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BenchConfig</name>
+    <message>
+        <source>Error: configuration file </source>
+        <translation>Errore: file di configurazione </translation>
+    </message>
+    <message>
+        <source>  not found</source>
+        <translation>  non trovato</translation>
+    </message>
+    <message>
+        <source>The folder is </source>
+        <translation>La cartella di riferimento è :</translation>
+    </message>
+</context>
+<context>
     <name>Headings</name>
     <message>
         <source>Measure</source>
@@ -97,7 +112,7 @@
     </message>
     <message>
         <source>Air humidity [%] </source>
-        <translation>Umidità dell'aria [%] </translation>
+        <translation>Umidità dell&apos;aria [%] </translation>
     </message>
     <message>
         <source>Noise [db] </source>
@@ -373,6 +388,14 @@
     <message>
         <source>CONNECT</source>
         <translation>CONNETTI</translation>
+    </message>
+    <message>
+        <source>Saving configuration file</source>
+        <translation>Salvataggio file di configurazione</translation>
+    </message>
+    <message>
+        <source>Saving configuration file error</source>
+        <translation>Errore salvataggio file di configurzione</translation>
     </message>
 </context>
 <context>

@@ -38,13 +38,20 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       engine_(ctx_, linkControls_),
       settings_(ctx_, head_, engine_, [this](const QString& m) { logbook_.AddLogbook(m); }),
       unitControls_(ctx_,
-                    {[this] { lingua(bench_.TIPOLINGUA); }, [this] { settings_.SetConfig(); }}) {
+                    {[this] { lingua(bench_.TIPOLINGUA); }, [this] { settings_.SetConfig(); }}),
+      config_(bench_, fields_, grids_,
+              {[this] { head_.TestaParametriMisure(); }, [this] { settings_.SetConfig(); },
+               [this](const QString& title, const QString& detail, int seconds) {
+                   waiting_.ShowProgress(100, title, detail, seconds);
+               },
+               [this](const QString& text) { services_.prompts.message(text); }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);
+    language_.apply(bench_.TIPOLINGUA);
     linkControls_.setSimulatedPort(services_.simulatedPort);
     createGrids();
     setStartTexts();
@@ -188,13 +195,16 @@ void Orchestrator::FormCreate() {
     b.MODOVISTA = 0;
     link_.RXBUF.clear();
     b.FILTER = 1;
-    // Until the configuration file is read here, the settings as they stand.
-    settings_.SetConfig();
+    config_.LeggiDati(filePath(QStringLiteral("velmora.ini")));
 
     // Messages from here on speak the stored language.
     language_.apply(b.TIPOLINGUA);
     // The port chosen last time, else the first the system offers.
+    const int chosen = fields_.itemIndex(names::kPortSelector);
     serial_.GetSerialPortNames();
+    if (chosen >= 0 && chosen < fields_.items(names::kPortSelector).size()) {
+        fields_.setItemIndex(names::kPortSelector, chosen);
+    }
     const QString port = fields_.selectedText(names::kPortSelector);
     if (!port.isEmpty()) {
         serial_.OpenPort(port);
@@ -271,6 +281,13 @@ void Orchestrator::MenuItem16Click() {
         return;
     }
     serial_.OpenPort(QStringLiteral("COM0"));
+    exitNotice(tr("Saving configuration file"), QString(), 1);
+    config_.SalvaDati(filePath(config_.headFileName(true)));
+    if (config_.SalvaDati(filePath(QStringLiteral("Velmora.ini"))) < 0) {
+        // The program stays open so nothing is lost.
+        exitNotice(tr("Saving configuration file error"), QString(), 3);
+        return;
+    }
     logbook_.AddLogbook(QStringLiteral("Termine programma"));
     exitNotice(tr("Saving log file"), QString(), 1);
     if (!logbook_.save(filePath(kLogFile))) {

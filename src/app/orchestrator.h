@@ -13,6 +13,7 @@
 #include "app/measureengine.h"
 #include "app/unitcontrols.h"
 #include "core/language.h"
+#include "files/benchconfig.h"
 #include "link/receiveloop.h"
 #include "runs/logbook.h"
 
@@ -48,6 +49,10 @@ class Orchestrator : public QObject {
     void FormActivate();
     // The exit procedure: File > Esci (F12) and the window's close button.
     void MenuItem16Click();
+    // File > Salva config (Ctrl+S): the per-head copy of the configuration.
+    void MenuItem13Click();
+    // File > Leggi config (Ctrl+L): a configuration chosen by the operator.
+    void MenuItem18Click();
     // File > Esci veloce (Ctrl+Q): ends at once, saving nothing.
     void EsciVeloceClick();
     // View > Debug (Ctrl+N) and the engineering view it applies.
@@ -92,6 +97,7 @@ class Orchestrator : public QObject {
     HeadMemory& headMemory() { return head_; }
     BenchSettings& settings() { return settings_; }
     UnitControls& unitControls() { return unitControls_; }
+    files::BenchConfig& config() { return config_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -134,6 +140,7 @@ class Orchestrator : public QObject {
     MeasureEngine engine_;
     BenchSettings settings_;
     UnitControls unitControls_;
+    files::BenchConfig config_;
 };
 
 }  // namespace velmora::app

@@ -40,6 +40,8 @@ struct BenchState {
     quint16 T = 0;
     qint64 OLDNOW = 0;
     bool CONNESSOALSERVER = false;
+    // The certificate that start-up loads.
+    QString NOMECERTIFICATO;
 
     // Colour scheme.
     quint32 ROSSO = colours::kRosso;

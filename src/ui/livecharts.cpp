@@ -3,7 +3,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,9 +133,6 @@ class SweepChart : public QChartView {
         chart->addAxis(horizontal_, Qt::AlignBottom);
         chart->addAxis(vertical_, Qt::AlignLeft);
         setChart(chart);
-        // A handful of items whose geometry changes on every redraw: indexing
-        // them for lookups costs more than it saves.
-        scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         setVerticalScale(scaleAbove(0.0));
     }
 
@@ -151,7 +147,7 @@ class SweepChart : public QChartView {
         series->attachAxis(vertical_);
         // After addSeries, which would otherwise apply the theme's colours.
         series->setPen(QPen(colour, 1));
-        drawn_.emplace_back(which, series);
+        lines_.emplace_back(which, series);
         return series;
     }
 
@@ -176,7 +172,7 @@ class SweepChart : public QChartView {
         }
         const PixelColumns columns = pixelColumns();
         reducedOn_.reset();
-        for (const auto& [which, series] : drawn_) {
+        for (const auto& [which, series] : lines_) {
             const QList<QPointF>& points = scope.points(which);
             if (points.size() > 2 * columns.count) {
                 reducedOn_ = columns;
@@ -203,7 +199,7 @@ class SweepChart : public QChartView {
     // drops until the sweep restarts empty.
     double peakOf(const Scope& scope) const {
         double peak = 0.0;
-        for (const auto& entry : drawn_) {
+        for (const auto& entry : lines_) {
             for (const QPointF& point : scope.points(entry.first)) {
                 peak = std::max(peak, point.y());
             }
@@ -218,7 +214,7 @@ class SweepChart : public QChartView {
 
     QValueAxis* horizontal_;
     QValueAxis* vertical_;
-    std::vector<std::pair<Scope::Series, QLineSeries*>> drawn_;
+    std::vector<std::pair<Scope::Series, QLineSeries*>> lines_;
     bool fitsData_ = true;
     std::optional<quint64> drawnRevision_;
     std::optional<PixelColumns> reducedOn_;

@@ -21,6 +21,8 @@ class SweepChart;
 // series, the sweep-length slider and the freeze box. Samples reach the model at
 // the frame rate; the charts are redrawn from the model's lists by a timer at
 // about 15 Hz, one replace() per series, and only when the model has changed.
+// A series with more samples than its plot has pixel columns is drawn from the
+// lowest and highest sample of each column (docs/performance.md).
 class LiveCharts : public QWidget {
     Q_OBJECT
   public:
@@ -43,7 +45,8 @@ class LiveCharts : public QWidget {
 
   public slots:
     // The redraw timer's handler: copies the model's points into the series and
-    // fits the vertical axes, or does nothing when the model is unchanged.
+    // fits the vertical axes; does nothing when neither the model nor the pixel
+    // columns a long sweep was reduced to have changed.
     void redraw();
     // The Freeze menu item: ticks or clears the box, which freezes the model.
     void setFrozen(bool frozen);

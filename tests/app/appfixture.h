@@ -22,6 +22,14 @@ class AppFixture : public ::testing::Test {
                        },
                        [this] { return ports; }, dir.path(), QString(), false}) {}
 
+    // Start-up, with its notices (a first start has no configuration) dismissed.
+    void create() {
+        app.FormCreate();
+        while (!app.waiting().idle()) {
+            app.waiting().PannelloAttesaClick();
+        }
+    }
+
     fakes::FakeSerialDevice* port() {
         return static_cast<fakes::FakeSerialDevice*>(app.serial().HCOM());
     }

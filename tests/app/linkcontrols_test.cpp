@@ -8,7 +8,7 @@ namespace names = link::names;
 class LinkControlsTest : public AppFixture {
   protected:
     void SetUp() override {
-        app.FormCreate();
+        create();
         app.lingua(1);
         ASSERT_TRUE(app.linkState().PORTREADY);
         app.linkState().COUNTER = 5;

@@ -8,7 +8,7 @@ namespace names = link::names;
 class LinkWatchdogTest : public AppFixture {
   protected:
     void SetUp() override {
-        app.FormCreate();
+        create();
         app.lingua(1);
         app.fields().setChecked(names::kLinkCheck, true);
     }

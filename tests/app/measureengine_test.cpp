@@ -8,7 +8,7 @@ namespace names = link::names;
 class MeasureEngineTest : public AppFixture {
   protected:
     void SetUp() override {
-        app.FormCreate();
+        create();
         app.lingua(1);
         app.linkState().COUNTER = 5;
         // Cells reading grams, drone side reading mV and mA, recovery 1.021.

@@ -10,7 +10,7 @@ namespace names = link::names;
 using OrchestratorTest = AppFixture;
 
 TEST_F(OrchestratorTest, StartUpOpensThePortLogsAndHidesTheEngineeringView) {
-    app.FormCreate();
+    create();
     EXPECT_TRUE(app.linkState().PORTREADY);
     EXPECT_EQ(app.linkState().COUNTER, 0);
     EXPECT_EQ(app.fields().text(QStringLiteral("Versionesoftware")),
@@ -27,8 +27,18 @@ TEST_F(OrchestratorTest, StartUpOpensThePortLogsAndHidesTheEngineeringView) {
     EXPECT_FALSE(app.fields().visible(QStringLiteral("TestRun")));
 }
 
-TEST_F(OrchestratorTest, DebugShowsAndHidesTheEngineeringTabsButNeverTheFlightTest) {
+TEST_F(OrchestratorTest, AFirstStartWithoutConfigurationSaysSo) {
     app.FormCreate();
+    EXPECT_EQ(app.waiting().title(),
+              QStringLiteral("Errore: file di configurazione velmora.ini  non trovato"));
+    EXPECT_EQ(app.waiting().detail(),
+              QStringLiteral("La cartella di riferimento è :") + dir.path());
+    // The settings are applied all the same (the thresholds' step at the end).
+    EXPECT_EQ(app.bench().ATENSIONEMAX, 14400);
+}
+
+TEST_F(OrchestratorTest, DebugShowsAndHidesTheEngineeringTabsButNeverTheFlightTest) {
+    create();
     app.MenuItem10Click();
     for (const char* name :
          {"TabSheet2", "TabSheet9", "TabCalibrazione", "text1", "link1", "LLINK", "MenuItem40"}) {
@@ -49,7 +59,7 @@ TEST_F(OrchestratorTest, AboutPanelShowsAndHides) {
 }
 
 TEST_F(OrchestratorTest, ExitRefusesWhileATestRuns) {
-    app.FormCreate();
+    create();
     QSignalSpy quit(&app, &Orchestrator::quitRequested);
     app.Timer1().start();
     app.MenuItem16Click();
@@ -62,7 +72,7 @@ TEST_F(OrchestratorTest, ExitRefusesWhileATestRuns) {
 }
 
 TEST_F(OrchestratorTest, ExitClosesThePortSavesTheLogAndEndsAfterItsNotices) {
-    app.FormCreate();
+    create();
     QSignalSpy quit(&app, &Orchestrator::quitRequested);
     app.MenuItem16Click();
     EXPECT_FALSE(app.linkState().PORTREADY);
@@ -71,8 +81,9 @@ TEST_F(OrchestratorTest, ExitClosesThePortSavesTheLogAndEndsAfterItsNotices) {
     const QStringList lines = QString::fromUtf8(log.readAll()).trimmed().split('\n');
     EXPECT_EQ(lines, app.logbookMemo().lines());
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("  Termine programma")));
-    // "Saving log file" for 1 s, then the farewell for 3 s.
-    pass(3900);
+    // The configuration and the log for 1 s each, then the farewell for 3 s.
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Velmora.ini"))));
+    pass(4900);
     EXPECT_EQ(quit.count(), 0);
     EXPECT_EQ(app.waiting().title(), QStringLiteral("Grazie di aver lavorato con me"));
     EXPECT_EQ(app.waiting().detail(), QStringLiteral("ti auguro una buona giornata :)"));
@@ -82,7 +93,7 @@ TEST_F(OrchestratorTest, ExitClosesThePortSavesTheLogAndEndsAfterItsNotices) {
 }
 
 TEST_F(OrchestratorTest, ExitInALanguageWithoutTextsShowsNothingButStillEnds) {
-    app.FormCreate();
+    create();
     app.lingua(7);
     QSignalSpy quit(&app, &Orchestrator::quitRequested);
     app.MenuItem16Click();
@@ -96,7 +107,7 @@ TEST_F(OrchestratorTest, TheLogbookOfTheLastSessionIsKept) {
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
     log.write("01/12/26  10:00  Avvio programma\n01/12/26  11:00  Termine programma\n");
     log.close();
-    app.FormCreate();
+    create();
     EXPECT_EQ(
         app.logbookMemo().lines().mid(0, 2),
         (QStringList{"01/12/26  10:00  Avvio programma", "01/12/26  11:00  Termine programma"}));
@@ -104,7 +115,7 @@ TEST_F(OrchestratorTest, TheLogbookOfTheLastSessionIsKept) {
 }
 
 TEST_F(OrchestratorTest, QuickExitEndsAtOnceWithoutSaving) {
-    app.FormCreate();
+    create();
     QSignalSpy quit(&app, &Orchestrator::quitRequested);
     app.EsciVeloceClick();
     EXPECT_EQ(quit.count(), 1);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>

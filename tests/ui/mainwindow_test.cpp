@@ -23,6 +23,9 @@ class MainWindowTest : public ::testing::Test {
               [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; }, dir.path(),
               QStringLiteral("Simulated head"), false}) {
         app.FormCreate();
+        while (!app.waiting().idle()) {
+            app.waiting().PannelloAttesaClick();
+        }
         window = std::make_unique<MainWindow>(app);
         window->show();
     }

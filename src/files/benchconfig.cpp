@@ -1,0 +1,295 @@
+#include "benchconfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/numberformat.h"
+#include "link/conversions.h"
+
+namespace velmora::files {
+
+namespace {
+
+const QString kBench = QStringLiteral("Bench");
+const QString kInterface = QStringLiteral("Interface");
+const QString kWarning = QStringLiteral("BenchWarning");
+const QString kOperator = QStringLiteral("Operator");
+const QString kMeasure = QStringLiteral("Measure");
+
+struct Translate {
+    Q_DECLARE_TR_FUNCTIONS(BenchConfig)
+};
+
+// Interface keys and the radio groups they store.
+const std::pair<const char*, const char*> kUnitKeys[] = {
+    {"UMtemperatura", "SCUMt"}, {"UMpressione", "scump"}, {"UMdensita", "scumd"},
+    {"UMforza", "scumf"},       {"UMpeso", "scumpe"},     {"UMpotenzaspecifica", "scumps"},
+    {"UMivm", "scumivm"},       {"UMdistanza", "scumz"}};
+
+// Calibration fields of section Bench, in the order they are read.
+const char* const kCalibrationRead[] = {"tpesov15",       "tpesov25",
+                                        "acquisizione15", "Acquisizione25",
+                                        "tpesov16",       "tpesov26",
+                                        "acquisizione16", "acquisizione26",
+                                        "tpesov18",       "tpesov28",
+                                        "acquisizione18", "acquisizione28",
+                                        "tpesov14",       "tpesov24",
+                                        "acquisizione14", "acquisizione24",
+                                        "acquisizione17", "acquisizione27",
+                                        "tcu1",           "tcu2",
+                                        "acquisizione19", "tvo"};
+// ... and in the order they are written.
+const char* const kCalibrationWrite[] = {"tpesov15",       "acquisizione15",
+                                         "tpesov25",       "Acquisizione25",
+                                         "tpesov16",       "acquisizione16",
+                                         "tpesov26",       "acquisizione26",
+                                         "tpesov18",       "acquisizione18",
+                                         "tpesov28",       "acquisizione28",
+                                         "tpesov14",       "acquisizione14",
+                                         "tpesov24",       "acquisizione24",
+                                         "acquisizione17", "acquisizione27",
+                                         "tcu1",           "tcu2",
+                                         "acquisizione19", "tvo"};
+
+// Operator keys and their fields; the password is never written in clear.
+const std::pair<const char*, const char*> kOperatorKeys[] = {
+    {"Operatore", "toperatore"},
+    {"Azienda", "tnomecertificatore"},
+    {"Indirizzo", "Tindirizzocertificatore"},
+    {"Cap", "tcapcertificatore"},
+    {"Telefono", "Ttelefonocertificatore"},
+    {"Mail", "TMailCertificatore"},
+    {"Logo", "tlogo"},
+    {"Image", "timmaginefiera"},
+    {"User", "User"}};
+
+// The equipment boxes in the order of the letters of "Dotazione".
+const char* const kEquipment[12] = {"CheckBox1", "CheckBox2",  "CheckBox3", "CheckBox4",
+                                    "CheckBox5", "CheckBox6",  "CheckBox7", "CheckBox8",
+                                    "CheckBox9", "CheckBox10", "Newrele",   "F4en4"};
+
+// Grid keys: a prefix and two upper-case hex digits each of row and column.
+QString cellKey(const char* prefix, int row, int column) {
+    return QLatin1String(prefix) + QStringLiteral("%1%2")
+                                       .arg(row, 2, 16, QLatin1Char('0'))
+                                       .arg(column, 2, 16, QLatin1Char('0'))
+                                       .toUpper();
+}
+
+QString text(const char* name) {
+    return QLatin1String(name);
+}
+
+}  // namespace
+
+BenchConfig::BenchConfig(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
+                         Hooks hooks)
+    : b_(bench), fields_(fields), grids_(grids), hooks_(std::move(hooks)) {}
+
+QString BenchConfig::real(double value) const {
+    QString t = QString::number(value, 'g', 15);
+    return t.replace(QLatin1Char('.'), core::decimalSeparator());
+}
+
+double BenchConfig::localeReal(const QString& t) const {
+    bool ok = false;
+    const double v = core::displayLocale().toDouble(t.trimmed(), &ok);
+    return ok ? v : 0.0;
+}
+
+QString BenchConfig::findCaseInsensitive(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        return info.filePath();
+    }
+    const QDir dir = info.dir();
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
+            return dir.filePath(entry);
+        }
+    }
+    return {};
+}
+
+QString BenchConfig::headFileName(bool keepSeparator) const {
+    const QString type = fields_.text(QStringLiteral("tipot"));
+    return QStringLiteral("Testa_") + type +
+           (type.isEmpty() && !keepSeparator ? QString() : QStringLiteral("_")) +
+           fields_.text(QStringLiteral("versionefw")) + QLatin1Char('_') +
+           fields_.text(QStringLiteral("Serialetesta")) + QStringLiteral(".ini");
+}
+
+void BenchConfig::LeggiDati(const QString& path) {
+    const QString found = findCaseInsensitive(path);
+    IniFile ini;
+    if (found.isEmpty() || !ini.load(found)) {
+        if (hooks_.notice) {
+            hooks_.notice(Translate::tr("Error: configuration file ") + QFileInfo(path).fileName() +
+                              Translate::tr("  not found"),
+                          Translate::tr("The folder is ") + QFileInfo(path).absolutePath(), 3);
+        }
+        return;
+    }
+    read(ini);
+    if (hooks_.SetConfig) {
+        hooks_.SetConfig();
+    }
+}
+
+void BenchConfig::read(const IniFile& ini) {
+    core::FieldStore& f = fields_;
+    b_.TIPOLINGUA = ini.integer(kInterface, QStringLiteral("Lingua"), 0);
+    for (const auto& [key, group] : kUnitKeys) {
+        f.setItemIndex(text(group), ini.integer(kInterface, text(key), 0));
+    }
+    const int page = ini.integer(kInterface, QStringLiteral("UltimaPagina"), 0);
+    f.setItemIndex(QStringLiteral("PageControl1"), page >= 0 && page <= 4 ? page : 0);
+    f.setText(QStringLiteral("TrackBar1"),
+              QString::number(ini.integer(kInterface, QStringLiteral("BaseTempi"), 120)));
+
+    f.setItemIndex(QStringLiteral("SerialChannel"),
+                   ini.integer(kBench, QStringLiteral("SerialPort"), 1));
+    f.setText(QStringLiteral("indirizzoip"), ini.value(kBench, QStringLiteral("IndirizzoIp"), {}));
+    f.setText(QStringLiteral("porta"),
+              ini.value(kBench, QStringLiteral("Porta"), QStringLiteral("10000")));
+    f.setItemIndex(QStringLiteral("TipoTesta"),
+                   ini.integer(kBench, QStringLiteral("TipoTesta"), 0));
+    f.setText(QStringLiteral("tRecupero"),
+              ini.value(kBench, QStringLiteral("Compensazione"), QStringLiteral("1")));
+    core::TextGrid& params = grids_[QStringLiteral("ParamTesta")];
+    for (int column = 1; column <= 2; ++column) {
+        for (int row = 1; row <= 25; ++row) {
+            params.setCell(column, row, ini.value(kBench, cellKey("ParamTesta", row, column), {}));
+        }
+    }
+    if (hooks_.TestaParametriMisure) {
+        hooks_.TestaParametriMisure();
+    }
+    for (const char* name : kCalibrationRead) {
+        const bool emptyDefault = QLatin1String(name) == QLatin1String("acquisizione19") ||
+                                  QLatin1String(name) == QLatin1String("tvo");
+        f.setText(text(name),
+                  ini.value(kBench, text(name), emptyDefault ? QString() : QStringLiteral("0")));
+    }
+    const QString equipment =
+        ini.value(kBench, QStringLiteral("Dotazione"), QString(16, QLatin1Char('N')));
+    for (int i = 0; i < 12; ++i) {
+        f.setChecked(text(kEquipment[i]),
+                     i < equipment.size() && equipment.at(i) == QLatin1Char('S'));
+    }
+    core::TextGrid& alarms = grids_[QStringLiteral("ALLARMPAR")];
+    for (int column = 0; column <= 3; ++column) {
+        for (int row = 1; row <= 7; ++row) {
+            alarms.setCell(column, row, ini.value(kWarning, cellKey("Allarm", row, column), {}));
+        }
+    }
+    f.setText(QStringLiteral("sfilter"),
+              ini.value(kBench, QStringLiteral("Filtro"), QStringLiteral("4")));
+    b_.XXGOFFSET =
+        localeReal(ini.value(kBench, QStringLiteral("OffsetXbolla"), QStringLiteral("0")));
+    b_.YYGOFFSET =
+        localeReal(ini.value(kBench, QStringLiteral("OffsetYbolla"), QStringLiteral("0")));
+
+    for (const auto& [key, field] : kOperatorKeys) {
+        QString fallback;
+        if (QLatin1String(key) == QLatin1String("Logo")) {
+            fallback = QStringLiteral("Marchio.jpg");
+        } else if (QLatin1String(key) == QLatin1String("Image")) {
+            fallback = QStringLiteral("FieraScreen.jpg");
+        }
+        f.setText(text(field), ini.value(kOperator, text(key), fallback));
+    }
+    f.setText(QStringLiteral("Progressivo"), ini.value(kMeasure, QStringLiteral("CodCliente"), {}));
+    const QString certificate = ini.value(kMeasure, QStringLiteral("UltimoCertificato"), {});
+    f.setText(QStringLiteral("NomeFileCertificato"), certificate);
+    b_.NOMECERTIFICATO = certificate;
+    double* offsets[4] = {&b_.OFFSETF1, &b_.OFFSETF2, &b_.OFFSETF3, &b_.OFFSETF4};
+    for (int i = 0; i < 4; ++i) {
+        *offsets[i] = link::TXTTOFLOAT(ini.value(kMeasure, QStringLiteral("OS%1").arg(i + 1),
+                                                 QStringLiteral("0")))
+                          .value;
+    }
+    b_.VPESO = link::TXTTOFLOAT(ini.value(kMeasure, QStringLiteral("PesoDrone"),
+                                          f.text(QStringLiteral("tpesodrone"))))
+                   .value;
+    f.setText(QStringLiteral("hovRange"), ini.value(kMeasure, QStringLiteral("HoveringRange"),
+                                                    f.text(QStringLiteral("hovRange"))));
+    f.setText(QStringLiteral("TollHovering"),
+              ini.value(kMeasure, QStringLiteral("TolleranzaHovering"),
+                        f.text(QStringLiteral("TollHovering"))));
+}
+
+void BenchConfig::SalvaCfgBanco(IniFile& ini) const {
+    const core::FieldStore& f = fields_;
+    ini.setValue(kBench, QStringLiteral("VersioneSoftware"),
+                 f.text(QStringLiteral("Versionesoftware")));
+    ini.setValue(kInterface, QStringLiteral("Lingua"), QString::number(b_.TIPOLINGUA));
+    for (const auto& [key, group] : kUnitKeys) {
+        ini.setValue(kInterface, text(key), QString::number(qMax(0, f.itemIndex(text(group)))));
+    }
+    ini.setValue(kInterface, QStringLiteral("UltimaPagina"),
+                 QString::number(qMax(0, f.itemIndex(QStringLiteral("PageControl1")))));
+    ini.setValue(kInterface, QStringLiteral("BaseTempi"), f.text(QStringLiteral("TrackBar1")));
+
+    ini.setValue(kBench, QStringLiteral("SerialPort"),
+                 QString::number(f.itemIndex(QStringLiteral("SerialChannel"))));
+    ini.setValue(kBench, QStringLiteral("IndirizzoIp"), f.text(QStringLiteral("indirizzoip")));
+    ini.setValue(kBench, QStringLiteral("Porta"), f.text(QStringLiteral("porta")));
+    const core::TextGrid& params = grids_[QStringLiteral("ParamTesta")];
+    for (int column = 1; column <= 2; ++column) {
+        for (int row = 1; row <= 25; ++row) {
+            ini.setValue(kBench, cellKey("ParamTesta", row, column), params.cell(column, row));
+        }
+    }
+    for (const char* name : kCalibrationWrite) {
+        ini.setValue(kBench, text(name), f.text(text(name)));
+    }
+    QString equipment;
+    for (const char* box : kEquipment) {
+        equipment += f.checked(text(box)) ? QLatin1Char('S') : QLatin1Char('N');
+    }
+    ini.setValue(kBench, QStringLiteral("Dotazione"), equipment + QString(7, QLatin1Char('N')));
+    ini.setValue(kBench, QStringLiteral("Filtro"), f.text(QStringLiteral("sfilter")));
+    ini.setValue(kBench, QStringLiteral("OffsetXbolla"), real(b_.XXGOFFSET));
+    ini.setValue(kBench, QStringLiteral("OffsetYbolla"), real(b_.YYGOFFSET));
+
+    const core::TextGrid& alarms = grids_[QStringLiteral("ALLARMPAR")];
+    for (int column = 0; column <= 3; ++column) {
+        for (int row = 1; row <= 7; ++row) {
+            ini.setValue(kWarning, cellKey("Allarm", row, column), alarms.cell(column, row));
+        }
+    }
+    for (const auto& [key, field] : kOperatorKeys) {
+        ini.setValue(kOperator, text(key), f.text(text(field)));
+    }
+    // The login password stays out of the file.
+    ini.setValue(kOperator, QStringLiteral("Password"), QString());
+
+    const double offsets[4] = {b_.OFFSETF1, b_.OFFSETF2, b_.OFFSETF3, b_.OFFSETF4};
+    for (int i = 0; i < 4; ++i) {
+        ini.setValue(kMeasure, QStringLiteral("OS%1").arg(i + 1), real(offsets[i]));
+    }
+    ini.setValue(kMeasure, QStringLiteral("HoveringRange"), f.text(QStringLiteral("hovRange")));
+    ini.setValue(kMeasure, QStringLiteral("TolleranzaHovering"),
+                 f.text(QStringLiteral("TollHovering")));
+    ini.setValue(kMeasure, QStringLiteral("PesoDrone"), real(b_.VPESO));
+    ini.setValue(kMeasure, QStringLiteral("UltimoCertificato"),
+                 f.text(QStringLiteral("NomeFileCertificato")));
+    ini.setValue(kMeasure, QStringLiteral("PercorsoCertificati"),
+                 f.text(QStringLiteral("PathFilesCertificati")));
+}
+
+int BenchConfig::SalvaDati(const QString& path) {
+    IniFile ini;
+    SalvaCfgBanco(ini);
+    if (!ini.save(path)) {
+        if (hooks_.message) {
+            hooks_.message(ini.error());
+        }
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace velmora::files

@@ -1,0 +1,88 @@
+#include "inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+namespace velmora::files {
+
+struct IniFile::Data {
+    // The case-insensitive flavour, multi-line values off, no repeated keys.
+    CSimpleIniA ini{/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false};
+};
+
+IniFile::IniFile() : data_(std::make_unique<Data>()) {
+    data_->ini.SetSpaces(false);
+}
+
+IniFile::~IniFile() = default;
+
+bool IniFile::load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = file.errorString();
+        return false;
+    }
+    return loadText(file.readAll());
+}
+
+bool IniFile::loadText(const QByteArray& text) {
+    data_->ini.Reset();
+    const SI_Error result = data_->ini.LoadData(text.constData(), size_t(text.size()));
+    if (result < 0) {
+        error_ = QStringLiteral("not a readable INI text");
+        return false;
+    }
+    return true;
+}
+
+QByteArray IniFile::text() const {
+    std::string out;
+    data_->ini.Save(out, /*a_bAddSignature=*/false);
+    return QByteArray::fromStdString(out);
+}
+
+bool IniFile::save(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error_ = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = text();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        error_ = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool IniFile::contains(const QString& section, const QString& key) const {
+    return data_->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) !=
+           nullptr;
+}
+
+QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
+    const char* v =
+        data_->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    return v == nullptr ? fallback : QString::fromUtf8(v);
+}
+
+int IniFile::integer(const QString& section, const QString& key, int fallback) const {
+    bool ok = false;
+    const int v = value(section, key, QString()).trimmed().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+    // Texts stay on one line.
+    QString single = value;
+    single.replace(QLatin1Char('\n'), QLatin1Char(' '))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '));
+    data_->ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(),
+                        single.toUtf8().constData());
+}
+
+}  // namespace velmora::files

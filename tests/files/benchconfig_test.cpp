@@ -1,0 +1,175 @@
+#include "files/benchconfig.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace velmora::files {
+namespace {
+
+// A configuration's world: the controls, the grids and the bench state.
+struct Bench {
+    Bench() : config(state, fields, grids, hooks()) {
+        grids.add(QStringLiteral("ParamTesta"), 4, 26);
+        grids.add(QStringLiteral("ALLARMPAR"), 4, 8);
+    }
+    BenchConfig::Hooks hooks() {
+        return {[this] { ++parameterSteps; }, [this] { ++settingsSteps; },
+                [this](const QString& t, const QString& d, int) { notices.append(t + '|' + d); },
+                [this](const QString& m) { messages.append(m); }};
+    }
+    measure::BenchState state;
+    core::FieldStore fields;
+    core::Grids grids;
+    int parameterSteps = 0;
+    int settingsSteps = 0;
+    QStringList notices;
+    QStringList messages;
+    BenchConfig config;
+};
+
+class BenchConfigTest : public ::testing::Test {
+  protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QByteArray contents(const QString& name) const {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString& name, const QByteArray& text) const {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(BenchConfigTest, ASavedFileRestoresEveryKey) {
+    Bench a;
+    a.state.TIPOLINGUA = 1;
+    a.fields.setItemIndex(QStringLiteral("scumf"), 2);  // newtons: offsets stay in grams
+    a.fields.setItemIndex(QStringLiteral("PageControl1"), 3);
+    a.fields.setText(QStringLiteral("TrackBar1"), QStringLiteral("600"));
+    a.fields.setItemIndex(QStringLiteral("SerialChannel"), 2);
+    a.fields.setText(QStringLiteral("indirizzoip"), QStringLiteral("127.0.0.1"));
+    a.fields.setText(QStringLiteral("porta"), QStringLiteral("8080"));
+    a.grids[QStringLiteral("ParamTesta")].setCell(2, 4, QStringLiteral("205"));
+    a.grids[QStringLiteral("ParamTesta")].setCell(1, 25, QStringLiteral("00CD"));
+    a.fields.setText(QStringLiteral("Acquisizione25"), QStringLiteral("12,5"));
+    a.fields.setText(QStringLiteral("acquisizione28"), QStringLiteral("7"));
+    a.fields.setChecked(QStringLiteral("CheckBox9"), true);
+    a.grids[QStringLiteral("ALLARMPAR")].setCell(3, 6, QStringLiteral("2500"));
+    a.fields.setText(QStringLiteral("sfilter"), QStringLiteral("6"));
+    a.state.XXGOFFSET = 1.5;
+    a.fields.setText(QStringLiteral("toperatore"), QStringLiteral("Anna Rossi"));
+    a.fields.setText(QStringLiteral("passw"), QStringLiteral("secret"));
+    a.state.OFFSETF1 = 123.25;
+    a.state.OFFSETF4 = -7;
+    a.state.VPESO = 1234.5;
+    a.fields.setText(QStringLiteral("hovRange"), QStringLiteral("15"));
+    a.fields.setText(QStringLiteral("NomeFileCertificato"), QStringLiteral("DR-0042"));
+    ASSERT_EQ(a.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), 0);
+
+    const QByteArray saved = contents(QStringLiteral("Velmora.ini"));
+    EXPECT_TRUE(saved.startsWith("[Bench]\nVersioneSoftware="));
+    EXPECT_LT(saved.indexOf("[Interface]"), saved.indexOf("[BenchWarning]"));
+    EXPECT_LT(saved.indexOf("[Operator]"), saved.indexOf("[Measure]"));
+    EXPECT_TRUE(saved.contains("ParamTesta1901=00CD"));
+    EXPECT_TRUE(saved.contains("Dotazione=NNNNNNNNSNNNNNNNNNN\n"));
+    EXPECT_TRUE(saved.contains("Password=\n"));
+    EXPECT_FALSE(saved.contains("secret"));
+
+    Bench b;
+    b.config.LeggiDati(file(QStringLiteral("Velmora.ini")));
+    EXPECT_EQ(b.state.TIPOLINGUA, 1);
+    EXPECT_EQ(b.fields.itemIndex(QStringLiteral("scumf")), 2);
+    EXPECT_EQ(b.fields.itemIndex(QStringLiteral("PageControl1")), 3);
+    EXPECT_EQ(b.fields.text(QStringLiteral("TrackBar1")), QStringLiteral("600"));
+    EXPECT_EQ(b.fields.itemIndex(QStringLiteral("SerialChannel")), 2);
+    EXPECT_EQ(b.fields.text(QStringLiteral("indirizzoip")), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("porta")), QStringLiteral("8080"));
+    EXPECT_EQ(b.grids[QStringLiteral("ParamTesta")].cell(2, 4), QStringLiteral("205"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("Acquisizione25")), QStringLiteral("12,5"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("acquisizione28")), QStringLiteral("7"));
+    EXPECT_TRUE(b.fields.checked(QStringLiteral("CheckBox9")));
+    EXPECT_FALSE(b.fields.checked(QStringLiteral("CheckBox1")));
+    EXPECT_EQ(b.grids[QStringLiteral("ALLARMPAR")].cell(3, 6), QStringLiteral("2500"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("sfilter")), QStringLiteral("6"));
+    EXPECT_EQ(b.state.XXGOFFSET, 1.5);
+    EXPECT_EQ(b.fields.text(QStringLiteral("toperatore")), QStringLiteral("Anna Rossi"));
+    EXPECT_EQ(b.state.OFFSETF1, 123.25);
+    EXPECT_EQ(b.state.OFFSETF4, -7);
+    EXPECT_EQ(b.state.VPESO, 1234.5);
+    EXPECT_EQ(b.fields.text(QStringLiteral("hovRange")), QStringLiteral("15"));
+    EXPECT_EQ(b.state.NOMECERTIFICATO, QStringLiteral("DR-0042"));
+    EXPECT_EQ(b.parameterSteps, 1);
+    EXPECT_EQ(b.settingsSteps, 1);
+}
+
+TEST_F(BenchConfigTest, ReadingIgnoresLetterCaseAndKeepsDefaults) {
+    write(QStringLiteral("VELMORA.INI"),
+          "[interface]\nlingua=1\nultimapagina=7\n[BENCH]\ndotazione=SNS\nPORTA=9\n"
+          "[measure]\nos2=5,5\n");
+    Bench b;
+    b.config.LeggiDati(file(QStringLiteral("velmora.ini")));
+    EXPECT_TRUE(b.notices.isEmpty());
+    EXPECT_EQ(b.state.TIPOLINGUA, 1);
+    EXPECT_EQ(b.fields.itemIndex(QStringLiteral("PageControl1")), 0);  // out of 0..4
+    EXPECT_EQ(b.fields.text(QStringLiteral("porta")), QStringLiteral("9"));
+    EXPECT_TRUE(b.fields.checked(QStringLiteral("CheckBox1")));
+    EXPECT_FALSE(b.fields.checked(QStringLiteral("CheckBox2")));
+    EXPECT_TRUE(b.fields.checked(QStringLiteral("CheckBox3")));
+    EXPECT_FALSE(b.fields.checked(QStringLiteral("F4en4")));
+    EXPECT_EQ(b.state.OFFSETF2, 5.5);
+    EXPECT_EQ(b.fields.text(QStringLiteral("sfilter")), QStringLiteral("4"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("tlogo")), QStringLiteral("Marchio.jpg"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("tRecupero")), QStringLiteral("1"));
+    EXPECT_TRUE(b.fields.text(QStringLiteral("indirizzoip")).isEmpty());  // offline by default
+}
+
+TEST_F(BenchConfigTest, AMissingFileChangesNothingAndSaysWhere) {
+    Bench b;
+    b.fields.setText(QStringLiteral("porta"), QStringLiteral("1234"));
+    b.config.LeggiDati(file(QStringLiteral("velmora.ini")));
+    ASSERT_EQ(b.notices.size(), 1);
+    EXPECT_TRUE(b.notices.first().contains(QStringLiteral("velmora.ini")));
+    EXPECT_TRUE(b.notices.first().endsWith(dir.path()));
+    EXPECT_EQ(b.fields.text(QStringLiteral("porta")), QStringLiteral("1234"));
+    EXPECT_EQ(b.settingsSteps, 0);
+}
+
+TEST_F(BenchConfigTest, AFailedWriteKeepsTheOldFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "a read-only folder does not stop root";
+    }
+    write(QStringLiteral("Velmora.ini"), "[Bench]\nPorta=1\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    Bench b;
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), -1);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(contents(QStringLiteral("Velmora.ini")), QByteArray("[Bench]\nPorta=1\n"));
+    EXPECT_EQ(b.messages.size(), 1);
+}
+
+TEST_F(BenchConfigTest, AnUnwritablePathKeepsTheOldFileEvenForRoot) {
+    // A folder in the way of the file: the write fails before touching anything.
+    QDir(dir.path()).mkpath(QStringLiteral("Velmora.ini"));
+    Bench b;
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), -1);
+    EXPECT_EQ(b.messages.size(), 1);
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("Velmora.ini"))).isDir());
+}
+
+TEST_F(BenchConfigTest, PerHeadFileNames) {
+    Bench b;
+    b.fields.setText(QStringLiteral("versionefw"), QStringLiteral("5,21"));
+    b.fields.setText(QStringLiteral("Serialetesta"), QStringLiteral("VM4K-2417"));
+    EXPECT_EQ(b.config.headFileName(false), QStringLiteral("Testa_5,21_VM4K-2417.ini"));
+    EXPECT_EQ(b.config.headFileName(true), QStringLiteral("Testa__5,21_VM4K-2417.ini"));
+    b.fields.setText(QStringLiteral("tipot"), QStringLiteral("S"));
+    EXPECT_EQ(b.config.headFileName(false), QStringLiteral("Testa_S_5,21_VM4K-2417.ini"));
+}
+
+}  // namespace
+}  // namespace velmora::files
