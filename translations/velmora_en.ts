@@ -397,6 +397,14 @@
         <source>Saving configuration file error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Load config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurazione Velmora (*.ini);;Tutti i files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::link::SerialLink</name>
@@ -496,6 +504,42 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Head parameter memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head type list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -678,6 +722,18 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Offset zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to head</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -397,6 +397,14 @@
         <source>Saving configuration file error</source>
         <translation>Errore salvataggio file di configurzione</translation>
     </message>
+    <message>
+        <source>Load config</source>
+        <translation>Leggi config</translation>
+    </message>
+    <message>
+        <source>Configurazione Velmora (*.ini);;Tutti i files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::link::SerialLink</name>
@@ -499,6 +507,42 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Head parameter memory</source>
         <translation>Memoria parametri testa</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Testa</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Dotazione</translation>
+    </message>
+    <message>
+        <source>Head serial</source>
+        <translation>Seriale testa</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versione fw</translation>
+    </message>
+    <message>
+        <source>Firmware date</source>
+        <translation>Data fw</translation>
+    </message>
+    <message>
+        <source>Head type</source>
+        <translation>Tipo Testa</translation>
+    </message>
+    <message>
+        <source>Head type list</source>
+        <translation>Modello testa</translation>
     </message>
 </context>
 <context>
@@ -681,6 +725,18 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Offset zeroing</source>
         <translation>Azzera offset</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>Salva config</translation>
+    </message>
+    <message>
+        <source>Load config</source>
+        <translation>Leggi config</translation>
+    </message>
+    <message>
+        <source>Save to head</source>
+        <translation>Salva su testa</translation>
     </message>
 </context>
 <context>

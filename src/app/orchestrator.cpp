@@ -124,7 +124,7 @@ void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("Ambiente"), 2, 7);
     grids_.add(QStringLiteral("StringGrid2"), 2, 25);
     grids_.add(QStringLiteral("GStorico2"), 12, 2);
-    grids_.add(QStringLiteral("ParamTesta"), 4, 26).setEditable(true);
+    grids_.add(QStringLiteral("ParamTesta"), 4, 26).setEditable(true, 2);
     applyHeadings();
 }
 
@@ -299,6 +299,19 @@ void Orchestrator::MenuItem16Click() {
 
 void Orchestrator::EsciVeloceClick() {
     emit quitRequested(0);
+}
+
+void Orchestrator::MenuItem13Click() {
+    config_.SalvaDati(filePath(config_.headFileName(false)));
+}
+
+void Orchestrator::MenuItem18Click() {
+    QDir::setCurrent(bench_.CURRENTDIR);
+    const auto chosen = services_.prompts.openFileName(
+        tr("Load config"), tr("Configurazione Velmora (*.ini);;Tutti i files (*)"));
+    if (chosen) {
+        config_.LeggiDati(*chosen);
+    }
 }
 
 }  // namespace velmora::app

@@ -104,7 +104,9 @@ bool TextGrid::setData(const QModelIndex& index, const QVariant& value, int role
 
 Qt::ItemFlags TextGrid::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && index.row() > 0 && index.column() > 0) {
+    const bool column =
+        editableColumn_ < 0 ? index.column() > 0 : index.column() == editableColumn_;
+    if (editable_ && index.row() > 0 && column) {
         f |= Qt::ItemIsEditable;
     }
     return f;

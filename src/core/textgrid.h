@@ -32,7 +32,12 @@ class TextGrid : public QAbstractTableModel {
     quint32 backColour(int column, int row) const;
     void setCellColours(int column, int row, quint32 text, quint32 back);
 
-    void setEditable(bool editable) { editable_ = editable; }
+    // The operator may edit the cells below the heading row, in every column
+    // after the first or only in the one given.
+    void setEditable(bool editable, int onlyColumn = -1) {
+        editable_ = editable;
+        editableColumn_ = onlyColumn;
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,6 +58,7 @@ class TextGrid : public QAbstractTableModel {
     int columns_;
     QList<Cell> cells_;
     bool editable_ = false;
+    int editableColumn_ = -1;
 };
 
 }  // namespace velmora::core

@@ -34,7 +34,8 @@ QString error(const QString& reason) {
 QString OperatorConsole::help() {
     return QStringLiteral(
         "weight G | load G | centre X Y | throttle T | profile S:T,...[ repeat] | relay on|off | "
-        "tilt R P | supply MV | rate N | silent on|off | damage N | event [P] | message TEXT | "
+        "tilt R P | supply MV | rate N | silent on|off | damage N | badwrite N | event [P] | "
+        "message TEXT | "
         "identity | status | quit");
 }
 
@@ -92,6 +93,8 @@ QString OperatorConsole::execute(const QString& line) {
         head_.setFrameRate(numbers[0]);
     else if (verb == QLatin1String("damage") && needs(1))
         head_.damageNextFrames(static_cast<int>(numbers[0]));
+    else if (verb == QLatin1String("badwrite") && needs(1))
+        head_.failNextWrites(static_cast<int>(numbers[0]));
     else if (verb == QLatin1String("event") && argumentCount <= 1)
         head_.sendEvent(argumentCount == 1 ? words[1].toUtf8() : QByteArray("1"));
     else if (verb == QLatin1String("identity") && needs(0))

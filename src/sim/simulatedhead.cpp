@@ -127,6 +127,10 @@ void SimulatedHead::handleCommand(const QByteArray& command) {
     } else if (command.startsWith('s')) {
         queueFrame('[' + command + ']');
         memory_.storeWriteBody(command);
+        if (writesToFail_ > 0) {
+            --writesToFail_;
+            memory_.setWord(MemoryWord::Offset1, quint16(memory_.word(MemoryWord::Offset1) + 1));
+        }
         queueFrame(frames::memoryEchoFrame(memory_));
     } else if (command == "OS") {
         model_.zeroLevel();

@@ -63,6 +63,9 @@ class SimulatedHead {
     // Spoils the next measurement frames, in turn: wrong checksum, a letter in
     // a value, a frame cut short followed by line noise.
     void damageNextFrames(int count) { framesToDamage_ = qMax(count, 0); }
+    // The next memory writes store their first word off by one, as a failing
+    // memory cell would: the echo then differs from what was written.
+    void failNextWrites(int count) { writesToFail_ = qMax(count, 0); }
     int framesStillToDamage() const { return framesToDamage_; }
 
     // Frames sent on the operator's request.
@@ -88,6 +91,7 @@ class SimulatedHead {
     bool streaming_ = true;
     bool silent_ = false;
     int framesToDamage_ = 0;
+    int writesToFail_ = 0;
     int damageTurn_ = 0;
     quint16 frameCounter_ = 0;
 

@@ -97,6 +97,11 @@ void MainWindow::buildMenus() {
         return m;
     };
     QMenu* file = menu(QStringLiteral("MenuItem1"));
+    addItem(file, QStringLiteral("MenuItem13"), [&a] { a.MenuItem13Click(); },
+            {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
+            {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    file->addSeparator();
     addItem(file, QStringLiteral("MenuItem16"), [&a] { a.MenuItem16Click(); }, {Qt::Key_F12});
     addItem(file, QStringLiteral("EsciVeloce"), [&a] { a.EsciVeloceClick(); },
             {QKeySequence(Qt::CTRL | Qt::Key_Q)})
@@ -116,8 +121,11 @@ void MainWindow::buildMenus() {
     addItem(linkMenu, QStringLiteral("MenuItem45"), [&link] { link.MenuItem45Click(); });
     addItem(linkMenu, QStringLiteral("MenuItem47"), [&link] { link.MenuItem47Click(); });
     linkMenu->addSeparator();
+    // Ctrl+L belongs to "Leggi config"; reading the head keeps Shift+F1.
     addItem(linkMenu, QStringLiteral("MenuItem41"), [&link] { link.FirmwareClick(); },
-            {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_L)});
+            {QKeySequence(Qt::SHIFT | Qt::Key_F1)});
+    app::HeadMemory& head = a.headMemory();
+    addItem(linkMenu, QStringLiteral("MenuItem43"), [&head] { head.ScriviTestaClick(); });
     addItem(linkMenu, QStringLiteral("MenuItem27"), [&link] { link.MenuItem27Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_D)})
         ->setVisible(false);
@@ -261,7 +269,13 @@ void MainWindow::buildTabs() {
     // The logic asks which page is on show by its name.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         app_.fields().setText(QStringLiteral("PageControl1"), tabs_->widget(index)->objectName());
+        app_.fields().setItemIndex(QStringLiteral("PageControl1"), index);
     });
+    // The tab shown at the last save comes back.
+    const int page = app_.fields().itemIndex(QStringLiteral("PageControl1"));
+    if (page > 0 && page < tabs_->count()) {
+        tabs_->setCurrentIndex(page);
+    }
 }
 
 void MainWindow::buildStatusBar() {
@@ -295,6 +309,9 @@ void MainWindow::retranslate() {
     }
     const QHash<QString, QString> itemCaptions{
         {QStringLiteral("MenuItem16"), tr("Exit")},
+        {QStringLiteral("MenuItem13"), tr("Save config")},
+        {QStringLiteral("MenuItem18"), tr("Load config")},
+        {QStringLiteral("MenuItem43"), tr("Save to head")},
         {QStringLiteral("EsciVeloce"), tr("Quick exit")},
         {QStringLiteral("MenuItem31"), tr("Connect")},
         {QStringLiteral("clink"), tr("Close link")},

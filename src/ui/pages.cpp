@@ -1,7 +1,10 @@
 #include "pages.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +60,17 @@ void AdcPage::retranslate() {
     }
 }
 
+namespace {
+// The equipment boxes with their captions, in the order of the memory frame.
+const std::pair<const char*, const char*> kEquipmentBoxes[] = {
+    {"CheckBox1", "Quorvix"},         {"CheckBox3", "ADC HX711"}, {"CheckBox4", "BMP280"},
+    {"CheckBox2", "GY801"},           {"CheckBox9", "GY521"},     {"CheckBox5", "DHT22"},
+    {"CheckBox6", "BME280"},          {"CheckBox8", "Bluetooth"}, {"CheckBox7", "4° HX711"},
+    {"CheckBox10", "Librant"},        {"Newrele", "New relè"},    {"F4en4", "Sensore rumore"},
+    {"F4en", "Stran gauge inferiore"}};
+const char* const kIdentityFields[] = {"Serialetesta", "versionefw", "datafw", "tipot"};
+}  // namespace
+
 HeadPage::HeadPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet9"));
     auto* layout = new QGridLayout(this);
@@ -65,22 +79,75 @@ HeadPage::HeadPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     paramsTitle_ = new QLabel(this);
     firmware_ = new QPushButton(this);
     firmware_->setObjectName(QStringLiteral("Firmware1"));
-    connect(firmware_, &QPushButton::clicked, &app.linkControls(),
-            &app::LinkControls::FirmwareClick);
+    read_ = new QPushButton(this);
+    read_->setObjectName(QStringLiteral("LeggiTesta"));
+    write_ = new QPushButton(this);
+    write_->setObjectName(QStringLiteral("ScriviTesta"));
+    app::LinkControls& link = app.linkControls();
+    connect(firmware_, &QPushButton::clicked, &link, &app::LinkControls::FirmwareClick);
+    connect(read_, &QPushButton::clicked, &link, &app::LinkControls::FirmwareClick);
+    connect(write_, &QPushButton::clicked, &app.headMemory(), &app::HeadMemory::ScriviTestaClick);
     auto* raw = new GridView(app.grids()[QStringLiteral("StringGrid2")], this);
     auto* events = new GridView(app.grids()[QStringLiteral("GStorico2")], this);
     auto* params = new GridView(app.grids()[QStringLiteral("ParamTesta")], this);
+    params->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {firmware_, read_, write_}) {
+        buttons->addWidget(b);
+    }
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildIdentity(app, binder));
+    side->addWidget(buildEquipment(binder));
+    side->addStretch(1);
     layout->addWidget(rawTitle_, 0, 0);
-    layout->addWidget(raw, 1, 0, 3, 1);
+    layout->addWidget(raw, 1, 0, 2, 1);
     layout->addWidget(paramsTitle_, 0, 1);
     layout->addWidget(params, 1, 1);
-    layout->addWidget(firmware_, 2, 1);
-    layout->addWidget(eventsTitle_, 4, 0, 1, 2);
-    layout->addWidget(events, 5, 0, 1, 2);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 2);
-    (void)binder;
+    layout->addLayout(buttons, 2, 1);
+    layout->addLayout(side, 0, 2, 3, 1);
+    layout->addWidget(eventsTitle_, 3, 0, 1, 3);
+    layout->addWidget(events, 4, 0, 1, 3);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
+    layout->setColumnStretch(2, 2);
     retranslate();
+}
+
+QWidget* HeadPage::buildIdentity(app::Orchestrator& app, FieldBinder& binder) {
+    identity_ = new QGroupBox(this);
+    identity_->setObjectName(QStringLiteral("Panel12"));
+    auto* form = new QFormLayout(identity_);
+    for (const char* name : kIdentityFields) {
+        auto* edit = new QLineEdit(identity_);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        binder.bind(edit);
+        auto* label = new QLabel(identity_);
+        identityLabels_.append(label);
+        form->addRow(label, edit);
+    }
+    auto* type = new QComboBox(identity_);
+    type->setObjectName(QStringLiteral("TipoTesta"));
+    binder.bind(type);
+    connect(type, &QComboBox::activated, &app.settings(), &app::BenchSettings::SetConfig);
+    auto* typeLabel = new QLabel(identity_);
+    identityLabels_.append(typeLabel);
+    form->addRow(typeLabel, type);
+    return identity_;
+}
+
+QWidget* HeadPage::buildEquipment(FieldBinder& binder) {
+    equipment_ = new QGroupBox(this);
+    auto* grid = new QGridLayout(equipment_);
+    int i = 0;
+    for (const auto& [name, caption] : kEquipmentBoxes) {
+        auto* box = new QCheckBox(QString::fromUtf8(caption), equipment_);
+        box->setObjectName(QLatin1String(name));
+        binder.bind(box);
+        grid->addWidget(box, i / 2, i % 2);
+        ++i;
+    }
+    return equipment_;
 }
 
 void HeadPage::retranslate() {
@@ -88,6 +155,15 @@ void HeadPage::retranslate() {
     eventsTitle_->setText(tr("Head events"));
     paramsTitle_->setText(tr("Head parameter memory"));
     firmware_->setText(QStringLiteral("Firmware"));
+    read_->setText(tr("Read"));
+    write_->setText(tr("Write"));
+    identity_->setTitle(tr("Head"));
+    equipment_->setTitle(tr("Equipment"));
+    const QStringList labels{tr("Head serial"), tr("Firmware version"), tr("Firmware date"),
+                             tr("Head type"), tr("Head type list")};
+    for (int i = 0; i < identityLabels_.size(); ++i) {
+        identityLabels_.at(i)->setText(labels.at(i));
+    }
 }
 
 TextPage::TextPage(app::Orchestrator& app, QWidget* parent) : QWidget(parent) {

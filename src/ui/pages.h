@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,10 +23,18 @@ class HeadPage : public QWidget {
     void retranslate();
 
   private:
+    QWidget* buildIdentity(app::Orchestrator& app, FieldBinder& binder);
+    QWidget* buildEquipment(FieldBinder& binder);
+
     QLabel* rawTitle_;
     QLabel* eventsTitle_;
     QLabel* paramsTitle_;
     QPushButton* firmware_;
+    QPushButton* read_;
+    QPushButton* write_;
+    QGroupBox* identity_ = nullptr;
+    QGroupBox* equipment_ = nullptr;
+    QList<QLabel*> identityLabels_;
 };
 
 // Text: the trace of commands, special frames and receive errors.

@@ -1,48 +1,10 @@
 // The whole chain on the simulated head: frames in, the Home tab's values out.
-#include "appfixture.h"
-#include "sim/simulatedheaddevice.h"
+#include "simfixture.h"
 
 namespace velmora::app {
 namespace {
 
-class SimulatedBenchTest : public ::testing::Test {
-  protected:
-    SimulatedBenchTest()
-        : head(std::make_shared<sim::SimulatedHead>()),
-          app(Services{clock, beeper, prompts,
-                       [this](const QString&) {
-                           auto d = std::make_unique<sim::SimulatedHeadDevice>(
-                               head, sim::SimulatedHeadDevice::Clocking::Manual);
-                           device = d.get();
-                           return d;
-                       },
-                       [] { return QStringList(); }, dir.path(), QStringLiteral("Simulated head"),
-                       false}) {
-        app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
-        app.FormCreate();
-        app.FormActivate();
-    }
-    // Lets `ms` pass for the head, the sender and the receive loop.
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 50) {
-            clock.advance(50);
-            app.sender().poll();
-            app.waiting().poll();
-            device->advance(50);
-            app.Timer2Timer();
-        }
-    }
-    measure::BenchState& b() { return app.bench(); }
-    QString live(int row) { return app.grids()[QStringLiteral("DBMEASURES")].cell(1, row); }
-
-    QTemporaryDir dir;
-    fakes::FakeClock clock;
-    fakes::RecordingBeeper beeper;
-    fakes::ScriptedPrompts prompts;
-    std::shared_ptr<sim::SimulatedHead> head;
-    sim::SimulatedHeadDevice* device = nullptr;
-    Orchestrator app;
-};
+using SimulatedBenchTest = SimulatedBench;
 
 TEST_F(SimulatedBenchTest, AHoveringDroneShowsPlausibleThrustPowerAndIndex) {
     ASSERT_TRUE(app.linkState().PORTREADY);
