@@ -107,6 +107,7 @@ void Orchestrator::setStartTexts() {
         fields_.setText(QLatin1String(name), QLatin1String(text));
     }
     fields_.setItemIndex(QStringLiteral("TipoTesta"), 0);
+    fields_.setText(QStringLiteral("Versionesoftware"), kVersionCaption);
     // The alarm panels and marks of the head picture show only during an alarm.
     for (const char* name : {"showerr", "showerr1", "showerr2", "Sha1", "sha2", "sha3", "Sha4",
                              "lsha1", "lsha2", "lsha3", "lsha4", "Label2"}) {

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "app/ports.h"
+#include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "core/systemclock.h"
 
@@ -42,7 +43,10 @@ int usage(QTextStream& err, const QString& problem = {}) {
            "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
            "      run the bench link and print one JSON object per line for every good\n"
            "      measurement frame and every link event; --send sends a command such\n"
-           "      as [I1] once the head answers\n";
+           "      as [I1] once the head answers\n"
+           "  velmora-cli config FILE [--write OUT]\n"
+           "      read a configuration as the program does at start, print the settings\n"
+           "      it applied as JSON, and with --write save it as the program does at exit\n";
     return 2;
 }
 
@@ -87,6 +91,9 @@ int main(int argc, char* argv[]) {
         }
         out << velmora::app::simulatedPortName() << '\n';
         return 0;
+    }
+    if (command == QLatin1String("config")) {
+        return velmora::cli::runConfigCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("monitor")) {
         return monitor(args.mid(1), out, err);

@@ -1,9 +1,11 @@
 // velmora-cli monitor against headsim on a real pseudo-terminal.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -55,6 +57,54 @@ TEST(MonitorCommand, RefusesArgumentsThatDoNotFit) {
     ASSERT_TRUE(monitor.waitForFinished(5000));
     EXPECT_EQ(monitor.exitCode(), 2);
     EXPECT_TRUE(monitor.readAllStandardError().contains("--port PATH or --simulate"));
+}
+
+TEST(ConfigCommand, PrintsTheAppliedSettingsAndWritesThemBack) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("bench.ini"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[interface]\nUMforza=2\n[Bench]\nParamTesta0402=200\nDotazione=SNS\nFiltro=0\n"
+        "[BenchWarning]\nAllarm0101=50\nAllarm0103=15000\n[Measure]\nOS1=12,5\n"
+        "PesoDrone=1500\n");
+    file.close();
+    const QString output = dir.filePath(QStringLiteral("out.ini"));
+
+    QProcess cli;
+    cli.start(QStringLiteral(VELMORA_CLI_PATH),
+              {QStringLiteral("config"), input, QStringLiteral("--write"), output});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject settings = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    EXPECT_EQ(settings.value(QStringLiteral("units")).toObject().value(QStringLiteral("scumf")),
+              QStringLiteral("N"));
+    EXPECT_EQ(settings.value(QStringLiteral("FILTER")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("MSTRAIN1")).toDouble(), 0.2);
+    EXPECT_EQ(settings.value(QStringLiteral("OFFSETF1")).toDouble(), 12.5);
+    EXPECT_EQ(settings.value(QStringLiteral("VPESO")).toDouble(), 1500);
+    const QJsonObject thresholds = settings.value(QStringLiteral("thresholds")).toObject();
+    EXPECT_EQ(thresholds.value(QStringLiteral("DELTATENSIONE")).toDouble(), 100);
+    EXPECT_EQ(thresholds.value(QStringLiteral("ATENSIONEMAX")).toDouble(), 15000);
+    const QJsonObject equipment = settings.value(QStringLiteral("equipment")).toObject();
+    EXPECT_TRUE(equipment.value(QStringLiteral("CheckBox3")).toBool());
+    EXPECT_FALSE(equipment.value(QStringLiteral("CheckBox2")).toBool());
+
+    QFile written(output);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray saved = written.readAll();
+    EXPECT_TRUE(saved.startsWith("[Bench]\nVersioneSoftware=Velmora  Rel.5.0  15/12/2018\n"));
+    EXPECT_TRUE(saved.contains("Allarm0101=100\n"));  // the floor applied on reading
+    EXPECT_TRUE(saved.contains("UMforza=2\n"));
+}
+
+TEST(ConfigCommand, AMissingFileIsAnError) {
+    QProcess cli;
+    cli.start(QStringLiteral(VELMORA_CLI_PATH),
+              {QStringLiteral("config"), QStringLiteral("/nonexistent/velmora.ini")});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(cli.readAllStandardError().contains("not found"));
 }
 
 }  // namespace
