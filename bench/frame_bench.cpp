@@ -6,7 +6,6 @@
 
 #include "app/orchestrator.h"
 #include "core/systemclock.h"
-#
 
 namespace {
 

@@ -9,6 +9,12 @@ WaitingPanel::WaitingPanel(core::Clock& clock, QObject* parent) : QObject(parent
 
 void WaitingPanel::ShowProgress(int percent, const QString& title, const QString& detail,
                                 int seconds) {
+    // A notice repeated while its twin still waits its turn adds nothing but
+    // delay (a head that keeps sending the same message): it is shown once.
+    if (!queue_.isEmpty() && queue_.last().title == title && queue_.last().detail == detail &&
+        queue_.last().percent == percent) {
+        return;
+    }
     queue_.enqueue({percent, title, detail, seconds});
     if (!holding_) {
         showNext();

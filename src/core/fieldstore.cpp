@@ -49,7 +49,13 @@ void FieldStore::setItems(const QString& name, const QStringList& items) {
     VELMORA_SET_FIELD(items, items);
 }
 void FieldStore::setItemIndex(const QString& name, int index) {
-    VELMORA_SET_FIELD(itemIndex, index);
+    Field& f = edit(name);
+    if (f.itemIndex == index) {
+        return;
+    }
+    f.itemIndex = index;
+    ++selectionRevision_;
+    emit changed(name);
 }
 
 #undef VELMORA_SET_FIELD

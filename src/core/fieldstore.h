@@ -34,6 +34,9 @@ class FieldStore : public QObject {
     const Field& field(const QString& name) const;
     bool contains(const QString& name) const { return fields_.contains(name); }
     QStringList names() const { return fields_.keys(); }
+    // Grows whenever any list selection changes, so a reader may keep what
+    // it derived from the selections until then.
+    quint64 selectionRevision() const { return selectionRevision_; }
 
     QString text(const QString& name) const { return field(name).text; }
     bool checked(const QString& name) const { return field(name).checked; }
@@ -61,6 +64,7 @@ class FieldStore : public QObject {
   private:
     Field& edit(const QString& name) { return fields_[name]; }
     QHash<QString, Field> fields_;
+    quint64 selectionRevision_ = 0;
 };
 
 }  // namespace velmora::core

@@ -106,10 +106,16 @@ QList<Quantity> storedQuantities() {
 }
 
 int Units::selected(Quantity q) const {
-    const UnitTable& t = unitTable(q);
-    const int index = fields_.itemIndex(t.group);
-    // Out of range selections (a stored value from elsewhere) use the first unit.
-    return index >= 0 && index < t.items.size() ? index : 0;
+    if (readAt_ != fields_.selectionRevision()) {
+        for (int k = 0; k < kQuantityCount; ++k) {
+            const UnitTable& t = unitTable(Quantity(k));
+            const int index = fields_.itemIndex(t.group);
+            // Out of range selections (a stored value from elsewhere) use the first unit.
+            selected_[k] = index >= 0 && index < t.items.size() ? index : 0;
+        }
+        readAt_ = fields_.selectionRevision();
+    }
+    return selected_[int(q)];
 }
 
 double Units::convert(Quantity q, double internal) const {

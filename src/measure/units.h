@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "core/fieldstore.h"
 
@@ -59,6 +60,9 @@ class Units {
 
   private:
     const core::FieldStore& fields_;
+    // The selections as last read, valid while the store's selections stand.
+    mutable std::array<int, kQuantityCount> selected_{};
+    mutable quint64 readAt_ = ~quint64(0);
 };
 
 }  // namespace velmora::measure

@@ -55,6 +55,17 @@ TEST_F(WaitingPanelTest, ProgressBelowHundredStaysUp) {
     EXPECT_FALSE(panel.isVisible());
 }
 
+TEST_F(WaitingPanelTest, ARepeatedNoticeWaitingItsTurnIsShownOnce) {
+    panel.ShowProgress(100, QStringLiteral("one"), {}, 3);
+    for (int i = 0; i < 50; ++i) {
+        panel.ShowProgress(100, QStringLiteral("Message from head"), QStringLiteral("low"), 3);
+    }
+    pass(3000);
+    EXPECT_EQ(panel.title(), QStringLiteral("Message from head"));
+    pass(3000);
+    EXPECT_FALSE(panel.isVisible());
+}
+
 TEST_F(WaitingPanelTest, AClickHidesAndMovesOnToTheNextNotice) {
     panel.ShowProgress(100, QStringLiteral("one"), {}, 3);
     panel.ShowProgress(100, QStringLiteral("two"), {}, 3);
