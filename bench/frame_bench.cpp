@@ -5,26 +5,12 @@
 #include <QTemporaryDir>
 
 #include "app/orchestrator.h"
+#include "core/batchprompts.h"
 #include "core/systemclock.h"
 
 namespace {
 
 using namespace velmora;
-
-class NoPrompts final : public core::Prompts {
-  public:
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(const QString&) override {}
-};
 
 // A plausible all-measures frame with its checksum.
 QByteArray allMeasuresFrame(int variant) {
@@ -46,7 +32,7 @@ void BM_AllMeasuresFrame(benchmark::State& state) {
     QTemporaryDir dir;
     core::SystemClock clock;
     core::SilentBeeper beeper;
-    NoPrompts prompts;
+    core::BatchPrompts prompts;
     app::Orchestrator app(app::Services{clock, beeper, prompts, {}, {}, dir.path(), {}, false});
     app.FormCreate();
     core::TextGrid& params = app.grids()[QStringLiteral("ParamTesta")];

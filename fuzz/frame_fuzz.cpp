@@ -5,27 +5,13 @@
 #include <cstdint>
 
 #include "app/orchestrator.h"
+#include "core/batchprompts.h"
 #include "core/systemclock.h"
 #include "link/frameparser.h"
 
 namespace {
 
 using namespace velmora;
-
-class NoPrompts final : public core::Prompts {
-  public:
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(const QString&) override {}
-};
 
 struct Bench {
     Bench() : app(app::Services{clock, beeper, prompts, {}, {}, dir.path(), {}, false}) {
@@ -34,7 +20,7 @@ struct Bench {
     QTemporaryDir dir;
     core::SystemClock clock;
     core::SilentBeeper beeper;
-    NoPrompts prompts;
+    core::BatchPrompts prompts;
     app::Orchestrator app;
 };
 

@@ -4,31 +4,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "core/batchprompts.h"
 #include "core/systemclock.h"
 #include "measure/units.h"
 
 namespace velmora::cli {
 
 namespace {
-
-class SilentPrompts final : public core::Prompts {
-  public:
-    explicit SilentPrompts(QTextStream& err) : err_(err) {}
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(const QString& text) override { err_ << text << '\n'; }
-
-  private:
-    QTextStream& err_;
-};
 
 const char* const kEquipment[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
                                   "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10",
@@ -120,7 +102,7 @@ int runConfigCommand(const QStringList& args, QTextStream& out, QTextStream& err
     }
     core::SystemClock clock;
     core::SilentBeeper beeper;
-    SilentPrompts prompts(err);
+    core::BatchPrompts prompts([&err](const QString& text) { err << text << '\n'; });
     app::Orchestrator app(app::Services{clock,
                                         beeper,
                                         prompts,

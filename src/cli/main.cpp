@@ -6,32 +6,10 @@
 #include "app/ports.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
+#include "core/batchprompts.h"
 #include "core/systemclock.h"
 
 namespace {
-
-// The monitor asks nothing: questions are answered No and messages go to stderr.
-class BatchPrompts final : public velmora::core::Prompts {
-  public:
-    explicit BatchPrompts(QTextStream& err) : err_(err) {}
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(const QString& text) override {
-        err_ << text << '\n';
-        err_.flush();
-    }
-
-  private:
-    QTextStream& err_;
-};
 
 int usage(QTextStream& err, const QString& problem = {}) {
     if (!problem.isEmpty()) {
@@ -59,7 +37,10 @@ int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     velmora::core::SystemClock clock;
     velmora::core::SilentBeeper beeper;
-    BatchPrompts prompts(err);
+    velmora::core::BatchPrompts prompts([&err](const QString& text) {
+        err << text << '\n';
+        err.flush();
+    });
     const QString simulated = velmora::app::simulatedPortName();
     const QString port = options.port;
     velmora::app::Orchestrator app(velmora::app::Services{
