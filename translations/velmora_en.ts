@@ -407,6 +407,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::Zeroing</name>
+    <message>
+        <source>Zeroing not possible during the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the drone from the head of measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::SerialLink</name>
     <message>
         <source>Serial port opened 115200,8,2</source>
@@ -491,6 +506,22 @@ Click anywhere on this panel to close it</source>
         <source>Resulting weight [g] </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error recovery </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Known weight [gr]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HeadPage</name>
@@ -540,6 +571,25 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Head type list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::HomePage</name>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight [gr]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -734,6 +784,18 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Save to head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroing with drone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set drones weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -403,7 +403,22 @@
     </message>
     <message>
         <source>Configurazione Velmora (*.ini);;Tutti i files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione Velmora (*.ini);;Tutti i files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::calib::Zeroing</name>
+    <message>
+        <source>Zeroing not possible during the test</source>
+        <translation>Azzeramento non possibile durante il test</translation>
+    </message>
+    <message>
+        <source>Zeroing</source>
+        <translation>Azzeramento</translation>
+    </message>
+    <message>
+        <source>Remove the drone from the head of measure</source>
+        <translation>Togliere il drone dalla testa di misura</translation>
     </message>
 </context>
 <context>
@@ -493,6 +508,22 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Resulting weight [g] </source>
         <translation>Peso risultante [g] </translation>
     </message>
+    <message>
+        <source>Error recovery </source>
+        <translation>Recupero errori </translation>
+    </message>
+    <message>
+        <source>Error recovery</source>
+        <translation>Recupero errori</translation>
+    </message>
+    <message>
+        <source>Known weight [gr]</source>
+        <translation>Peso noto [gr]</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HeadPage</name>
@@ -543,6 +574,25 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Head type list</source>
         <translation>Modello testa</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::HomePage</name>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>Drone weight [gr]</source>
+        <translation>Peso drone [gr]</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Cattura</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -737,6 +787,18 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Save to head</source>
         <translation>Salva su testa</translation>
+    </message>
+    <message>
+        <source>Zeroing with drone</source>
+        <translation>Azzera col drone</translation>
+    </message>
+    <message>
+        <source>Set drones weight</source>
+        <translation>Imposta peso drone</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>equilibra</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,14 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
                [this](const QString& title, const QString& detail, int seconds) {
                    waiting_.ShowProgress(100, title, detail, seconds);
                },
-               [this](const QString& text) { services_.prompts.message(text); }}) {
+               [this](const QString& text) { services_.prompts.message(text); }}),
+      zeroing_(bench_, fields_, grids_, services_.prompts, services_.beeper,
+               {[this] { return linkControls_.TestConnesso(); }, [this] { return testRunning(); },
+                [this] { settings_.SetConfig(); }, [this] { head_.TestaParametriMisure(); },
+                [this](const QString& command) { sender_.Tx(command); },
+                [this](const QString& title, const QString& detail, int seconds) {
+                    waiting_.ShowProgress(100, title, detail, seconds);
+                }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -85,6 +92,7 @@ void Orchestrator::connectSteps() {
         head_.echoFrame(f, m);
     };
     frames.SetConfig = [this] { settings_.SetConfig(); };
+    engine_.Azzeramento = [this] { zeroing_.Azzeramento(); };
     head_.SetConfig = [this] { settings_.SetConfig(); };
 
     measure::ValueChecks::Hooks& checks = engine_.checks().hooks();

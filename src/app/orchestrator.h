@@ -12,6 +12,7 @@
 #include "app/linkwatchdog.h"
 #include "app/measureengine.h"
 #include "app/unitcontrols.h"
+#include "calib/zeroing.h"
 #include "core/language.h"
 #include "files/benchconfig.h"
 #include "link/receiveloop.h"
@@ -98,6 +99,7 @@ class Orchestrator : public QObject {
     BenchSettings& settings() { return settings_; }
     UnitControls& unitControls() { return unitControls_; }
     files::BenchConfig& config() { return config_; }
+    calib::Zeroing& zeroing() { return zeroing_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -141,6 +143,7 @@ class Orchestrator : public QObject {
     BenchSettings settings_;
     UnitControls unitControls_;
     files::BenchConfig config_;
+    calib::Zeroing zeroing_;
 };
 
 }  // namespace velmora::app

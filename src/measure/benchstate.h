@@ -86,6 +86,11 @@ struct BenchState {
 
     // Inclination.
     double XG = 0, YG = 0, ZG = 0;
+    // Attitude readings and their zero (kept for the zeroing; no frame fills them).
+    double ROLL = 0, PITCH = 0, YAW = 0, XC = 0, YC = 0, ZC = 0;
+    double OFFSETROLL = 0, OFFSETPITCH = 0, YAWOFFSET = 0;
+    double GIROX = 0, GIROY = 0, GIROZ = 0;
+    double XOFF = 0, YOFF = 0, ZOFF = 0;
     double BECCHEGGIO = 0, ROLLIO = 0;
     double BX = 0, BY = 0;
     double ALFA1 = 0, ALFA2 = 0, ALFA3 = 0;

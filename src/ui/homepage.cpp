@@ -1,6 +1,7 @@
 #include "homepage.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(buildReadOuts(binder));
+    middle->addWidget(buildWeights(app, binder));
     middle->addWidget(buildMeasures(app), 1);
 
     auto* side = new QVBoxLayout;
@@ -78,6 +80,41 @@ QWidget* HomePage::buildReadOuts(FieldBinder& binder) {
     return box;
 }
 
+QWidget* HomePage::buildWeights(app::Orchestrator& app, FieldBinder& binder) {
+    weights_ = new QGroupBox(this);
+    auto* row = new QHBoxLayout(weights_);
+    calib::Zeroing& zeroing = app.zeroing();
+    auto field = [&](const char* name) {
+        auto* edit = new QLineEdit(weights_);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(110);
+        binder.bind(edit);
+        return edit;
+    };
+    auto button = [&](const char* name, void (calib::Zeroing::*handler)()) {
+        auto* b = new QPushButton(weights_);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, &zeroing, handler);
+        return b;
+    };
+    droneWeightLabel_ = new QLabel(weights_);
+    payloadLabel_ = new QLabel(weights_);
+    capture_ = button("Bcatturapeso", &calib::Zeroing::BcatturapesoClick);
+    clearWeight_ = button("Bazzerapeso", &calib::Zeroing::BazzerapesoClick);
+    clearPayload_ = button("Bazzerapeso1", &calib::Zeroing::Bazzerapeso1Click);
+    row->addWidget(droneWeightLabel_);
+    row->addWidget(field("tpesodrone"));
+    row->addWidget(capture_);
+    row->addWidget(clearWeight_);
+    row->addSpacing(16);
+    row->addWidget(payloadLabel_);
+    row->addWidget(field("tpayload"));
+    row->addWidget(clearPayload_);
+    row->addStretch(1);
+    return weights_;
+}
+
 QWidget* HomePage::buildMeasures(app::Orchestrator& app) {
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
@@ -112,6 +149,12 @@ QWidget* HomePage::buildMeasures(app::Orchestrator& app) {
 }
 
 void HomePage::retranslate() {
+    weights_->setTitle(tr("Drone weight"));
+    droneWeightLabel_->setText(tr("Drone weight [gr]"));
+    payloadLabel_->setText(QStringLiteral("Payload"));
+    capture_->setText(tr("Capture"));
+    clearWeight_->setText(tr("Clear"));
+    clearPayload_->setText(tr("Clear"));
     freeze1_->setText(QStringLiteral("Freeze 1"));
     freeze2_->setText(QStringLiteral("Freeze 2"));
     clean_->setText(QStringLiteral("Clean"));

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -26,11 +27,18 @@ class HomePage : public QWidget {
   private:
     QWidget* buildReadOuts(FieldBinder& binder);
     QWidget* buildMeasures(app::Orchestrator& app);
+    QWidget* buildWeights(app::Orchestrator& app, FieldBinder& binder);
 
     LiveCharts* charts_;
     QPushButton* freeze1_;
     QPushButton* freeze2_;
     QPushButton* clean_;
+    QGroupBox* weights_ = nullptr;
+    QLabel* droneWeightLabel_ = nullptr;
+    QLabel* payloadLabel_ = nullptr;
+    QPushButton* capture_ = nullptr;
+    QPushButton* clearWeight_ = nullptr;
+    QPushButton* clearPayload_ = nullptr;
 };
 
 }  // namespace velmora::ui

@@ -138,6 +138,10 @@ void MainWindow::buildMenus() {
             {QKeySequence(Qt::CTRL | Qt::Key_A)});
     addItem(measure, QStringLiteral("MenuItem7"), [&link] { link.MenuItem7Click(); });
     addItem(measure, QStringLiteral("MenuItem29"), [&link] { link.MenuItem29Click(); });
+    calib::Zeroing& zeroing = a.zeroing();
+    addItem(measure, QStringLiteral("Azzeraconpeso"), [&zeroing] { zeroing.AzzeraconpesoClick(); });
+    addItem(measure, QStringLiteral("MenuItem28"), [&zeroing] { zeroing.MenuItem28Click(); });
+    addItem(linkMenu, QStringLiteral("equilibrio"), [&zeroing] { zeroing.equilibrioClick(); });
     app::MeasureEngine& engine = a.engine();
     addItem(
         measure, QStringLiteral("Menufreeze"), [&engine] { engine.MenufreezeClick(); }, {}, true);
@@ -234,6 +238,10 @@ QWidget* MainWindow::buildBottomBar() {
         b->setEnabled(false);
         layout->addWidget(b);
     }
+    zero_ = new QPushButton(bar);
+    zero_->setObjectName(QStringLiteral("endtest2"));
+    connect(zero_, &QPushButton::clicked, &app_.zeroing(), &calib::Zeroing::endtest2Click);
+    layout->addWidget(zero_);
     auto* testRun = new QLabel(QStringLiteral("TEST"), bar);
     testRun->setObjectName(QStringLiteral("TestRun"));
     binder_->bind(testRun);
@@ -328,6 +336,9 @@ void MainWindow::retranslate() {
         {QStringLiteral("MenuItem29"), tr("Level Zeroing")},
         {QStringLiteral("AzzeraForze"), tr("Zero forces")},
         {QStringLiteral("Menufreeze"), QStringLiteral("Freeze")},
+        {QStringLiteral("Azzeraconpeso"), tr("Zeroing with drone")},
+        {QStringLiteral("MenuItem28"), tr("Set drones weight")},
+        {QStringLiteral("equilibrio"), tr("Level")},
         {QStringLiteral("MenuItem10"), QStringLiteral("Debug")},
         {QStringLiteral("MenuItem3"), tr("Italian")},
         {QStringLiteral("MenuItem4"), tr("English")},
@@ -357,6 +368,7 @@ void MainWindow::retranslate() {
     start_->setText(tr("Start"));
     pause_->setText(tr("Pause"));
     end_->setText(tr("End"));
+    zero_->setText(QStringLiteral("Zero"));
     home_->retranslate();
     settings_->retranslate();
     adc_->retranslate();

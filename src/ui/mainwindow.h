@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
     QPushButton* start_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* end_ = nullptr;
+    QPushButton* zero_ = nullptr;
     HomePage* home_ = nullptr;
     HeadPage* head_ = nullptr;
     SettingsPage* settings_ = nullptr;

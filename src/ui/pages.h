@@ -58,6 +58,10 @@ class AdcPage : public QWidget {
 
   private:
     QList<QLabel*> labels_;
+    QLabel* recoveryLabel_ = nullptr;
+    QLabel* knownLabel_ = nullptr;
+    QGroupBox* recoveryBox_ = nullptr;
+    QPushButton* confirm_ = nullptr;
 };
 
 // A page whose content arrives with a later part of the program.
