@@ -407,6 +407,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::ConnectionLosses</name>
+    <message>
+        <source>is not a valid number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current must be &gt; 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::Zeroing</name>
     <message>
         <source>Zeroing not possible during the test</source>
@@ -520,6 +531,113 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::CalibrationPage</name>
+    <message>
+        <source>Load cell 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load cell 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load cell 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower strain gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level zeroing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisition 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisition 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current 1 [mA]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight 1 [g]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current 2 [mA]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage [mV]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight 2 [g]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm weight [g]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present n0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New n0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistive losses of the connections</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -407,6 +407,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::ConnectionLosses</name>
+    <message>
+        <source>is not a valid number</source>
+        <translation>non è un numero valido</translation>
+    </message>
+    <message>
+        <source>Current must be &gt; 0</source>
+        <translation>La corrente deve essere &gt;0</translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::Zeroing</name>
     <message>
         <source>Zeroing not possible during the test</source>
@@ -523,6 +534,113 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::CalibrationPage</name>
+    <message>
+        <source>Load cell 1</source>
+        <translation>Cella di carico 1</translation>
+    </message>
+    <message>
+        <source>Load cell 2</source>
+        <translation>Cella di carico 2</translation>
+    </message>
+    <message>
+        <source>Load cell 3</source>
+        <translation>Cella di carico 3</translation>
+    </message>
+    <message>
+        <source>Lower strain gauge</source>
+        <translation>Strain gauge inferiore</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Level zeroing</source>
+        <translation>Eq. bolla</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Perdite</translation>
+    </message>
+    <message>
+        <source>Acquisition</source>
+        <translation>Acquisizione</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Acquisition 1</source>
+        <translation>Acquisizione 1</translation>
+    </message>
+    <message>
+        <source>Acquisition 2</source>
+        <translation>Acquisizione 2</translation>
+    </message>
+    <message>
+        <source>Current 1 [mA]</source>
+        <translation>Corrente [mA]</translation>
+    </message>
+    <message>
+        <source>Weight 1 [g]</source>
+        <translation>Peso 1 [g]</translation>
+    </message>
+    <message>
+        <source>Current 2 [mA]</source>
+        <translation>Corrente [mA]</translation>
+    </message>
+    <message>
+        <source>Voltage [mV]</source>
+        <translation>Tensione [mV]</translation>
+    </message>
+    <message>
+        <source>Weight 2 [g]</source>
+        <translation>Peso 2 [g]</translation>
+    </message>
+    <message>
+        <source>Arm weight [g]</source>
+        <translation>Peso braccetto</translation>
+    </message>
+    <message>
+        <source>Present m</source>
+        <translation>m attuale</translation>
+    </message>
+    <message>
+        <source>Present n0</source>
+        <translation>n0 attuale</translation>
+    </message>
+    <message>
+        <source>New m</source>
+        <translation>Nuovo m</translation>
+    </message>
+    <message>
+        <source>New n0</source>
+        <translation>Nuovo n0</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Resistive losses of the connections</source>
+        <translation>Calibrazione perdite resistive sui collegamenti</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,14 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
                 [this](const QString& command) { sender_.Tx(command); },
                 [this](const QString& title, const QString& detail, int seconds) {
                     waiting_.ShowProgress(100, title, detail, seconds);
-                }}) {
+                }}),
+      calibration_(bench_, fields_, grids_, services_.prompts,
+                   {[this] { settings_.SetConfig(); }, [this] { head_.ScriviTestaClick(); },
+                    [this](const QString& line) { logbook_.AddLogbook(line); }}),
+      losses_(bench_, fields_, grids_,
+              [this](const QString& title, const QString& detail, int seconds) {
+                  waiting_.ShowProgress(100, title, detail, seconds);
+              }) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);

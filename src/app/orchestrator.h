@@ -12,6 +12,8 @@
 #include "app/linkwatchdog.h"
 #include "app/measureengine.h"
 #include "app/unitcontrols.h"
+#include "calib/calibration.h"
+#include "calib/connectionlosses.h"
 #include "calib/zeroing.h"
 #include "core/language.h"
 #include "files/benchconfig.h"
@@ -100,6 +102,8 @@ class Orchestrator : public QObject {
     UnitControls& unitControls() { return unitControls_; }
     files::BenchConfig& config() { return config_; }
     calib::Zeroing& zeroing() { return zeroing_; }
+    calib::Calibration& calibration() { return calibration_; }
+    calib::ConnectionLosses& losses() { return losses_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -144,6 +148,8 @@ class Orchestrator : public QObject {
     UnitControls unitControls_;
     files::BenchConfig config_;
     calib::Zeroing zeroing_;
+    calib::Calibration calibration_;
+    calib::ConnectionLosses losses_;
 };
 
 }  // namespace velmora::app

@@ -15,6 +15,7 @@
 
 #include "app/orchestrator.h"
 #include "link/fieldnames.h"
+#include "ui/calibrationpage.h"
 #include "ui/fieldbinder.h"
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
@@ -271,7 +272,8 @@ void MainWindow::buildTabs() {
     tabs_->addTab(settings_, QString());
     tabs_->addTab(adc_, QString());
     tabs_->addTab(head_, QString());
-    tabs_->addTab(emptyPage(QStringLiteral("TabCalibrazione"), tabs_), QString());
+    calibration_ = new CalibrationPage(app_, *binder_, tabs_);
+    tabs_->addTab(calibration_, QString());
     tabs_->addTab(text_, QString());
     binder_->bindTabs(tabs_);
     // The logic asks which page is on show by its name.
@@ -371,6 +373,7 @@ void MainWindow::retranslate() {
     zero_->setText(QStringLiteral("Zero"));
     home_->retranslate();
     settings_->retranslate();
+    calibration_->retranslate();
     adc_->retranslate();
     head_->retranslate();
     text_->retranslate();

@@ -21,6 +21,7 @@ namespace velmora::ui {
 class AboutPanel;
 class FieldBinder;
 class AdcPage;
+class CalibrationPage;
 class HeadPage;
 class SettingsPage;
 class HomePage;
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow {
     HeadPage* head_ = nullptr;
     SettingsPage* settings_ = nullptr;
     AdcPage* adc_ = nullptr;
+    CalibrationPage* calibration_ = nullptr;
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
     AboutPanel* about_ = nullptr;
