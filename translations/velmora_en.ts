@@ -202,6 +202,50 @@
         <source>Battery V. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S.power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::FrameInterpreter</name>
@@ -479,6 +523,33 @@
     </message>
 </context>
 <context>
+    <name>velmora::runs::TestRun</name>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before to begin, put and center the drone on the head and capture the weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weigh of drone = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weigh &lt; 50 gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic setting of the filter at 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::AboutPanel</name>
     <message>
         <source>Test bench for multirotor drones</source>
@@ -693,6 +764,49 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::HistoryPage</name>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autonomy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HomePage</name>
     <message>
         <source>Drone weight</source>
@@ -881,10 +995,6 @@ Click anywhere on this panel to close it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>End</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,6 +1024,10 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

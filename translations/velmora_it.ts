@@ -202,6 +202,50 @@
         <source>Battery V. </source>
         <translation>V.batteria </translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumore</translation>
+    </message>
+    <message>
+        <source>Load Z</source>
+        <translation>Forza Z</translation>
+    </message>
+    <message>
+        <source>Load X</source>
+        <translation>Forza X</translation>
+    </message>
+    <message>
+        <source>Load Y</source>
+        <translation>Forza Y</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>S.power</source>
+        <translation>Pot.spec.</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Perdite</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Causa</translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::FrameInterpreter</name>
@@ -479,6 +523,33 @@
     </message>
 </context>
 <context>
+    <name>velmora::runs::TestRun</name>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Before to begin, put and center the drone on the head and capture the weight</source>
+        <translation>Prima di iniziare, posizionare e centrare il drone sopra la testa di misura e misurare il peso</translation>
+    </message>
+    <message>
+        <source>Weigh of drone = 0</source>
+        <translation>Peso del drone = 0</translation>
+    </message>
+    <message>
+        <source>Weigh &lt; 50 gr</source>
+        <translation>Peso &lt; 50 gr</translation>
+    </message>
+    <message>
+        <source>Automatic setting of the filter at 1</source>
+        <translation>Impostazione automatica del filtro misure a 1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::AboutPanel</name>
     <message>
         <source>Test bench for multirotor drones</source>
@@ -580,7 +651,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation>Misure</translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Acquisition 1</source>
@@ -695,6 +766,49 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::HistoryPage</name>
+    <message>
+        <source>Delete row</source>
+        <translation>Cancella riga</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Autonomy</source>
+        <translation>Autonomia</translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>Air temp.</source>
+        <translation>Temp.aria</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumore</translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation>Densità aria</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HomePage</name>
     <message>
         <source>Drone weight</source>
@@ -710,7 +824,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Cancella</translation>
+        <translation>Azzera</translation>
     </message>
 </context>
 <context>
@@ -883,10 +997,6 @@ Fare clic sul pannello per chiuderlo</translation>
         <translation>Inizio</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
         <source>End</source>
         <translation>Fine</translation>
     </message>
@@ -917,6 +1027,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Level</source>
         <translation>equilibra</translation>
+    </message>
+    <message>
+        <source>New data</source>
+        <translation>Nuovo lavoro</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,16 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
                Headings::tr("Spring's load ") + force,
                Headings::tr("Horizzontal load on the head ") + force});
 
+    core::TextGrid& history = grids[QStringLiteral("Gstorico")];
+    const QStringList historyHeadings{
+        Headings::tr("Time"),    Headings::tr("Noise"),  Headings::tr("Load Z"),
+        Headings::tr("Load X"),  Headings::tr("Load Y"), Headings::tr("Voltage"),
+        Headings::tr("Current"), Headings::tr("Power"),  Headings::tr("S.power"),
+        QStringLiteral("VMI"),   Headings::tr("Losses"), Headings::tr("Reason")};
+    for (int column = 0; column < historyHeadings.size(); ++column) {
+        history.setCell(column, 0, historyHeadings.at(column));
+    }
+
     core::TextGrid& thresholds = grids[QStringLiteral("ALLARMPAR")];
     thresholds.setCell(0, 0, Headings::tr("Measure"));
     thresholds.setCell(1, 0, QStringLiteral("DM"));

@@ -58,7 +58,8 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       losses_(bench_, fields_, grids_,
               [this](const QString& title, const QString& detail, int seconds) {
                   waiting_.ShowProgress(100, title, detail, seconds);
-              }) {
+              }),
+      testRun_(bench_, fields_, grids_, services_.clock, services_.beeper, testRunHooks()) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -111,7 +112,27 @@ void Orchestrator::connectSteps() {
         }
     };
     checks.testRunning = [this] { return testRunning(); };
-    connect(&timer1_, &QTimer::timeout, &engine_, &MeasureEngine::oneSecond);
+    connect(&timer1_, &QTimer::timeout, &testRun_, &runs::TestRun::Timer1Timer);
+    ctx_.AddStorico = [this](const QString& reason) { testRun_.AddStorico(reason); };
+}
+
+runs::TestRun::Hooks Orchestrator::testRunHooks() {
+    runs::TestRun::Hooks hooks;
+    hooks.TestConnesso = [this] { return linkControls_.TestConnesso(); };
+    hooks.ReleBanco = [this](bool on, bool check) { linkControls_.ReleBanco(on, check); };
+    hooks.Tx = [this](const QString& command) { sender_.Tx(command); };
+    hooks.notice = [this](const QString& title, const QString& detail, int seconds) {
+        waiting_.ShowProgress(100, title, detail, seconds);
+    };
+    hooks.AddLogbook = [this](const QString& line) { logbook_.AddLogbook(line); };
+    hooks.runClock = [this](bool on) { on ? timer1_.start() : timer1_.stop(); };
+    hooks.clockRunning = [this] { return timer1_.isActive(); };
+    hooks.runReception = [this](bool on) {
+        on ? serial_.Timer2().start() : serial_.Timer2().stop();
+    };
+    hooks.receptionRunning = [this] { return serial_.Timer2().isActive(); };
+    hooks.oneSecond = [this] { engine_.oneSecond(); };
+    return hooks;
 }
 
 void Orchestrator::setStartTexts() {
@@ -135,6 +156,7 @@ void Orchestrator::setStartTexts() {
 void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("DBMEASURES"), 4, 14);
     grids_.add(QStringLiteral("DBSTATUS"), 2, 8);
+    grids_.add(QStringLiteral("Gstorico"), 12, 1).setEditable(true);
     grids_.add(QStringLiteral("ALLARMPAR"), 4, 8).setEditable(true);
     grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
     grids_.add(QStringLiteral("Ambiente"), 2, 7);
@@ -281,6 +303,7 @@ void Orchestrator::lingua(int language) {
     bench_.TIPOLINGUA = language;
     language_.apply(language);
     applyHeadings();
+    testRun_.retranslate();
     emit languageChanged();
 }
 

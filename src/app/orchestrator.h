@@ -19,6 +19,7 @@
 #include "files/benchconfig.h"
 #include "link/receiveloop.h"
 #include "runs/logbook.h"
+#include "runs/testrun.h"
 
 namespace velmora::app {
 
@@ -104,6 +105,7 @@ class Orchestrator : public QObject {
     calib::Zeroing& zeroing() { return zeroing_; }
     calib::Calibration& calibration() { return calibration_; }
     calib::ConnectionLosses& losses() { return losses_; }
+    runs::TestRun& testRun() { return testRun_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -118,6 +120,7 @@ class Orchestrator : public QObject {
   private:
     void createGrids();
     void setStartTexts();
+    runs::TestRun::Hooks testRunHooks();
     void connectSteps();
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
@@ -150,6 +153,7 @@ class Orchestrator : public QObject {
     calib::Zeroing zeroing_;
     calib::Calibration calibration_;
     calib::ConnectionLosses losses_;
+    runs::TestRun testRun_;
 };
 
 }  // namespace velmora::app

@@ -29,10 +29,9 @@ namespace names = link::names;
 
 namespace {
 // The tabs of the main tab control, in page order.
-const QStringList kPlainTabs{QStringLiteral("TabSheet4"),  QStringLiteral("TabSheet12"),
-                             QStringLiteral("TabSheet7"),  QStringLiteral("TabSheet5"),
-                             QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
-                             QStringLiteral("TabSheet8")};
+const QStringList kPlainTabs{QStringLiteral("TabSheet12"), QStringLiteral("TabSheet7"),
+                             QStringLiteral("TabSheet5"),  QStringLiteral("TabSheet11"),
+                             QStringLiteral("TabSheet10"), QStringLiteral("TabSheet8")};
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -98,6 +97,8 @@ void MainWindow::buildMenus() {
         return m;
     };
     QMenu* file = menu(QStringLiteral("MenuItem1"));
+    runs::TestRun& run = a.testRun();
+    addItem(file, QStringLiteral("MenuNewWork"), [&run] { run.MenuNewWork(); });
     addItem(file, QStringLiteral("MenuItem13"), [&a] { a.MenuItem13Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
@@ -228,25 +229,35 @@ QWidget* MainWindow::buildBottomBar() {
     bar->setObjectName(QStringLiteral("Panel8"));
     bar->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QHBoxLayout(bar);
-    // The test buttons act once test runs exist; until then they stay disabled.
     start_ = new QPushButton(bar);
     start_->setObjectName(QStringLiteral("start"));
     pause_ = new QPushButton(bar);
     pause_->setObjectName(QStringLiteral("endtest1"));
     end_ = new QPushButton(bar);
     end_->setObjectName(QStringLiteral("endtest"));
+    runs::TestRun& run = app_.testRun();
+    connect(start_, &QPushButton::clicked, &run, &runs::TestRun::startClick);
+    connect(pause_, &QPushButton::clicked, &run, &runs::TestRun::endtest1Click);
+    connect(end_, &QPushButton::clicked, &run, &runs::TestRun::endtestClick);
+    binder_->bind(pause_);
     for (QPushButton* b : {start_, pause_, end_}) {
-        b->setEnabled(false);
         layout->addWidget(b);
     }
     zero_ = new QPushButton(bar);
     zero_->setObjectName(QStringLiteral("endtest2"));
     connect(zero_, &QPushButton::clicked, &app_.zeroing(), &calib::Zeroing::endtest2Click);
     layout->addWidget(zero_);
-    auto* testRun = new QLabel(QStringLiteral("TEST"), bar);
-    testRun->setObjectName(QStringLiteral("TestRun"));
-    binder_->bind(testRun);
-    layout->addWidget(testRun);
+    testRun_ = new QLabel(QStringLiteral("TEST"), bar);
+    testRun_->setObjectName(QStringLiteral("TestRun"));
+    testRun_->installEventFilter(this);
+    binder_->bind(testRun_);
+    layout->addWidget(testRun_);
+    for (const char* name : {"tempotest", "tsamples"}) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QLatin1String(name));
+        binder_->bind(label);
+        layout->addWidget(label);
+    }
     layout->addStretch(1);
     for (const char* name : {"Tmisdata1", "tmisora1"}) {
         auto* field = new QLineEdit(bar);
@@ -264,6 +275,8 @@ void MainWindow::buildTabs() {
     head_ = new HeadPage(app_, *binder_, tabs_);
     text_ = new TextPage(app_, tabs_);
     tabs_->addTab(home_, QString());
+    history_ = new HistoryPage(app_, *binder_, tabs_);
+    tabs_->addTab(history_, QString());
     for (const QString& name : kPlainTabs) {
         tabs_->addTab(emptyPage(name, tabs_), QString());
     }
@@ -320,6 +333,7 @@ void MainWindow::retranslate() {
     const QHash<QString, QString> itemCaptions{
         {QStringLiteral("MenuItem16"), tr("Exit")},
         {QStringLiteral("MenuItem13"), tr("Save config")},
+        {QStringLiteral("MenuNewWork"), tr("New data")},
         {QStringLiteral("MenuItem18"), tr("Load config")},
         {QStringLiteral("MenuItem43"), tr("Save to head")},
         {QStringLiteral("EsciVeloce"), tr("Quick exit")},
@@ -368,11 +382,11 @@ void MainWindow::retranslate() {
         tabs_->setTabText(i, tabCaptions.value(tabs_->widget(i)->objectName()));
     }
     start_->setText(tr("Start"));
-    pause_->setText(tr("Pause"));
     end_->setText(tr("End"));
     zero_->setText(QStringLiteral("Zero"));
     home_->retranslate();
     settings_->retranslate();
+    history_->retranslate();
     calibration_->retranslate();
     adc_->retranslate();
     head_->retranslate();
@@ -398,6 +412,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         placeOverlays();
+    } else if (watched == testRun_ && event->type() == QEvent::MouseButtonPress) {
+        app_.testRun().TestRunClick();
     } else if (watched == llink_ && event->type() == QEvent::MouseButtonPress) {
         app_.linkControls().LLINKClick(link1_->hasFocus());
     }

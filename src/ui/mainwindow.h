@@ -23,6 +23,7 @@ class FieldBinder;
 class AdcPage;
 class CalibrationPage;
 class HeadPage;
+class HistoryPage;
 class SettingsPage;
 class HomePage;
 class TextPage;
@@ -79,6 +80,8 @@ class MainWindow : public QMainWindow {
     SettingsPage* settings_ = nullptr;
     AdcPage* adc_ = nullptr;
     CalibrationPage* calibration_ = nullptr;
+    HistoryPage* history_ = nullptr;
+    QLabel* testRun_ = nullptr;
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
     AboutPanel* about_ = nullptr;

@@ -1,5 +1,6 @@
 #include "pages.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -101,6 +102,49 @@ const std::pair<const char*, const char*> kEquipmentBoxes[] = {
     {"F4en", "Stran gauge inferiore"}};
 const char* const kIdentityFields[] = {"Serialetesta", "versionefw", "datafw", "tipot"};
 }  // namespace
+
+namespace {
+const char* const kHistoryFields[] = {"tmisdata",    "tmisora", "Autonomia1",
+                                      "tpesodrone1", "taria",   "tpressione",
+                                      "tumidita",    "Rumore",  "tdensita"};
+}
+
+HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet4"));
+    auto* layout = new QHBoxLayout(this);
+    auto* grid = new GridView(app.grids()[QStringLiteral("Gstorico")], this);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    deleteRow_ = new QAction(grid);
+    grid->addAction(deleteRow_);
+    runs::TestRun& run = app.testRun();
+    connect(deleteRow_, &QAction::triggered, &run,
+            [grid, &run] { run.cancellariga1(grid->currentIndex().row()); });
+    layout->addWidget(grid, 4);
+    auto* form = new QFormLayout;
+    for (const char* name : kHistoryFields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        binder.bind(edit);
+        auto* label = new QLabel(this);
+        labels_.append(label);
+        form->addRow(label, edit);
+    }
+    layout->addLayout(form, 1);
+    retranslate();
+}
+
+void HistoryPage::retranslate() {
+    deleteRow_->setText(tr("Delete row"));
+    const QStringList captions{tr("Date"),         tr("Time"),      tr("Autonomy"),
+                               tr("Drone weight"), tr("Air temp."), tr("Pressure"),
+                               tr("Humidity"),     tr("Noise"),     tr("Air density")};
+    for (int i = 0; i < labels_.size(); ++i) {
+        labels_.at(i)->setText(captions.at(i));
+    }
+}
 
 HeadPage::HeadPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet9"));

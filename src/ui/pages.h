@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -62,6 +63,18 @@ class AdcPage : public QWidget {
     QLabel* knownLabel_ = nullptr;
     QGroupBox* recoveryBox_ = nullptr;
     QPushButton* confirm_ = nullptr;
+};
+
+// The measures table: the history of the test run and the test's conditions.
+class HistoryPage : public QWidget {
+    Q_OBJECT
+  public:
+    HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
+    void retranslate();
+
+  private:
+    QList<QLabel*> labels_;
+    QAction* deleteRow_ = nullptr;
 };
 
 // A page whose content arrives with a later part of the program.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "core/fieldstore.h"
+#include "core/grids.h"
+#include "core/interfaces.h"
+#include "measure/benchstate.h"
+
+namespace velmora::runs {
+
+// "12 Sec" under a minute, "mm:ss" from one minute on (minutes may pass 99).
+QString SecToTime(int seconds);
+
+// A test run: start, pause and resume, end; the one-second test clock; the
+// history of significant samples (Gstorico) and the new job.
+class TestRun : public QObject {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<bool()> TestConnesso;
+        std::function<void(bool on, bool check)> ReleBanco;
+        std::function<void(const QString&)> Tx;
+        std::function<void()> SetDrone;
+        std::function<void(const QString&, const QString&, int)> notice;
+        std::function<void(const QString&)> AddLogbook;
+        // The test clock (Timer1) and the receive loop (Timer2).
+        std::function<void(bool)> runClock;
+        std::function<bool()> clockRunning;
+        std::function<void(bool)> runReception;
+        std::function<bool()> receptionRunning;
+        // Energy and charge of one second.
+        std::function<void()> oneSecond;
+    };
+
+    TestRun(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
+            core::Clock& clock, core::Beeper& beeper, Hooks hooks, QObject* parent = nullptr);
+
+    void startClick();
+    void endtest1Click();  // pause / resume
+    void endtestClick();   // end
+    void TestRunClick();   // suspend / resume reception
+    void Timer1Timer();
+    void AddStorico(const QString& reason);
+    void MenuNewWork();
+    void PulisceCampi();
+    void cancellariga1(int row);
+    // The pause button's caption in the current language.
+    void retranslate() { setPauseCaption(b_.MODE == 2); }
+
+  private:
+    double headStamp() const;
+    void setPauseCaption(bool paused);
+    void clearHistory();
+
+    measure::BenchState& b_;
+    core::FieldStore& fields_;
+    core::Grids& grids_;
+    core::Clock& clock_;
+    core::Beeper& beeper_;
+    Hooks hooks_;
+};
+
+}  // namespace velmora::runs

@@ -1,0 +1,127 @@
+#include "appfixture.h"
+
+namespace velmora::app {
+namespace {
+
+TEST(SecToTime, SecondsThenMinutesAndSeconds) {
+    const std::pair<int, const char*> cases[] = {{0, "0 Sec"},    {45, "45 Sec"},  {59, "59 Sec"},
+                                                 {60, "01:00"},   {65, "01:05"},   {600, "10:00"},
+                                                 {3600, "60:00"}, {7530, "125:30"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(runs::SecToTime(seconds), QString::fromLatin1(text)) << seconds;
+    }
+}
+
+class TestRunTest : public AppFixture {
+  protected:
+    void SetUp() override {
+        create();
+        app.lingua(1);
+        app.linkState().COUNTER = 5;
+        b().VPESO = 1200;
+        b().VFORZA = 1200;
+        stamp(5000);
+    }
+    void TearDown() override { app.Timer1().stop(); }
+    measure::BenchState& b() { return app.bench(); }
+    runs::TestRun& run() { return app.testRun(); }
+    core::TextGrid& history() { return app.grids()[QStringLiteral("Gstorico")]; }
+    // The head's clock in hundredths of a second, as its environment frames carry it.
+    void stamp(int hundredths) {
+        app.grids()[QStringLiteral("StringGrid2")].setCell(1, 23, QString::number(hundredths));
+    }
+    QStringList reasons() {
+        QStringList out;
+        for (int r = 1; r < history().rows(); ++r) {
+            out.append(history().cell(11, r));
+        }
+        return out;
+    }
+};
+
+TEST_F(TestRunTest, StartNeedsAWeighedDrone) {
+    b().VPESO = 0;
+    run().startClick();
+    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Weigh of drone = 0"));
+    app.waiting().PannelloAttesaClick();
+    b().VPESO = 1200;
+    b().VFORZA = 49;
+    run().startClick();
+    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Weigh < 50 gr"));
+    EXPECT_FALSE(app.testRunning());
+    EXPECT_EQ(b().MODE, 0);
+}
+
+TEST_F(TestRunTest, AStartedTestHoldsOneRowAndTheClockRuns) {
+    prompts.yesNo.enqueue(true);
+    b().FILTER = 10;
+    run().startClick();
+    EXPECT_TRUE(app.testRunning());
+    EXPECT_EQ(b().MODE, 1);
+    EXPECT_EQ(b().FILTER, 1);
+    EXPECT_EQ(reasons(), QStringList{QStringLiteral("Start")});  // "PWR ON" was overwritten
+    EXPECT_EQ(history().cell(0, 1), QStringLiteral("0.00"));
+    b().POTENZA = 100;
+    b().CORRENTE = 10000;
+    app.Timer1().stop();
+    run().Timer1Timer();
+    EXPECT_EQ(b().T, 1);
+    EXPECT_NEAR(b().ENERGIA, 0.027777, 1e-6);
+    EXPECT_NEAR(b().CAPACITA, 2.7777, 1e-4);
+    EXPECT_EQ(app.fields().text(QStringLiteral("tempotest")), QStringLiteral("1 Sec"));
+}
+
+TEST_F(TestRunTest, PausedTimeDropsOutOfTheHistoryClock) {
+    prompts.yesNo.enqueue(false);  // no power: the test goes on all the same
+    run().startClick();
+    stamp(8000);  // 30 s of head time
+    run().endtest1Click();
+    EXPECT_EQ(b().MODE, 2);
+    EXPECT_FALSE(app.testRunning());
+    EXPECT_EQ(app.fields().text(QStringLiteral("endtest1")), QStringLiteral("Resume"));
+    stamp(9000);  // 10 s later
+    run().endtest1Click();
+    EXPECT_EQ(b().MODE, 1);
+    EXPECT_EQ(reasons(), (QStringList{"Start", "Pause", "Resume"}));
+    EXPECT_EQ(history().cell(0, 2), QStringLiteral("30.00"));
+    EXPECT_EQ(history().cell(0, 3), QStringLiteral("30.00"));
+}
+
+TEST_F(TestRunTest, EndSwitchesTheDroneOffAndAStartBeginsANewHistory) {
+    prompts.yesNo.enqueue(true);
+    run().startClick();
+    run().endtestClick();
+    EXPECT_EQ(b().MODE, 0);
+    EXPECT_FALSE(app.testRunning());
+    EXPECT_EQ(reasons(), (QStringList{"Start", "PWR Off", "End"}));
+    pass(3000);
+    EXPECT_EQ(written(), (QStringList{"[RA]", "[RD]", "[I0]"}));
+    prompts.yesNo.enqueue(true);
+    run().startClick();
+    EXPECT_EQ(reasons(), QStringList{QStringLiteral("Start")});
+}
+
+TEST_F(TestRunTest, DeletingARowShiftsTheRestUp) {
+    for (const char* reason : {"a", "b", "c", "d", "e"}) {
+        run().AddStorico(QLatin1String(reason));
+    }
+    run().cancellariga1(3);
+    EXPECT_EQ(reasons(), (QStringList{"a", "b", "d", "e", "e"}));
+    run().cancellariga1(5);
+    EXPECT_EQ(reasons(), (QStringList{"a", "b", "d", "e", "e"}));
+}
+
+TEST_F(TestRunTest, ANewJobDuringATestEmptiesTheHistoryButKeepsTheClock) {
+    prompts.yesNo.enqueue(true);
+    run().startClick();
+    app.fields().setText(QStringLiteral("tnomcliente"), QStringLiteral("ACME"));
+    run().MenuNewWork();
+    EXPECT_EQ(history().rows(), 1);
+    EXPECT_EQ(b().PUNTATORESTORICO, 0);
+    EXPECT_TRUE(app.testRunning());
+    EXPECT_TRUE(app.fields().text(QStringLiteral("tnomcliente")).isEmpty());
+    EXPECT_EQ(b().VPESO, 1200);
+}
+
+}  // namespace
+}  // namespace velmora::app
