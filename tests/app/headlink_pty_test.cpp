@@ -99,7 +99,8 @@ TEST_F(HeadLinkPtyTest, IdentityStreamingDamageSilenceAndRecovery) {
     // Damaged frames are refused and traced.
     tell("damage 1");
     ASSERT_TRUE(pumpUntil([&] { return rejected.count() >= 1; }));
-    EXPECT_EQ(app->grids()[QStringLiteral("StringGrid2")].cell(1, 24), QStringLiteral("Error!"));
+    // The refused frame is traced (the raw grid may already show a later good one).
+    EXPECT_FALSE(app->trace().lines().filter(QStringLiteral("Checksum:")).isEmpty());
 
     // Silence: five watchdog ticks declare the head lost and close the port.
     tell("silent on");
