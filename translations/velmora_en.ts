@@ -246,6 +246,15 @@
         <source>Reason</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spec.power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>analysis results</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::FrameInterpreter</name>
@@ -602,6 +611,89 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::AnalysisPage</name>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air temp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Wh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity mAh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean power W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hovering samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VMIs error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/P standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toll. Hovering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -246,6 +246,15 @@
         <source>Reason</source>
         <translation>Causa</translation>
     </message>
+    <message>
+        <source>Spec.power</source>
+        <translation>Pot.spec.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>analysis results</comment>
+        <translation>Misura</translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::FrameInterpreter</name>
@@ -605,6 +614,89 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::AnalysisPage</name>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation>Densità aria</translation>
+    </message>
+    <message>
+        <source>Air temp.</source>
+        <translation>Temp.aria</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>N. campioni</translation>
+    </message>
+    <message>
+        <source>Energy Wh</source>
+        <translation>Energia wh</translation>
+    </message>
+    <message>
+        <source>Capacity mAh</source>
+        <translation>Capacità mAh</translation>
+    </message>
+    <message>
+        <source>Mean voltage</source>
+        <translation>Tensione media</translation>
+    </message>
+    <message>
+        <source>Mean current</source>
+        <translation>Corrente media</translation>
+    </message>
+    <message>
+        <source>Mean power W</source>
+        <translation>Potenza media W</translation>
+    </message>
+    <message>
+        <source>Test duration</source>
+        <translation>Durata prova</translation>
+    </message>
+    <message>
+        <source>Hovering samples</source>
+        <translation>N. camp.hov</translation>
+    </message>
+    <message>
+        <source>VMIs error</source>
+        <translation>Errore IVMs</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <translation>Spinta max</translation>
+    </message>
+    <message>
+        <source>Max payload</source>
+        <translation>Payload max</translation>
+    </message>
+    <message>
+        <source>S/P standard</source>
+        <translation>S/P standard</translation>
+    </message>
+    <message>
+        <source>Toll. Hovering</source>
+        <translation>Toll. Hovering</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>

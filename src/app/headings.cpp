@@ -89,6 +89,22 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
         history.setCell(column, 0, historyHeadings.at(column));
     }
 
+    core::TextGrid& results = grids[QStringLiteral("gstorico1")];
+    const QStringList resultHeadings{Headings::tr("Measure", "analysis results"),
+                                     QStringLiteral("Cond."),
+                                     Headings::tr("Load Z"),
+                                     Headings::tr("Load X"),
+                                     Headings::tr("Load Y"),
+                                     Headings::tr("Voltage"),
+                                     Headings::tr("Current"),
+                                     Headings::tr("Power"),
+                                     Headings::tr("Spec.power"),
+                                     QStringLiteral("VMI"),
+                                     QStringLiteral("VMIs ")};
+    for (int column = 0; column < resultHeadings.size(); ++column) {
+        results.setCell(column, 0, resultHeadings.at(column));
+    }
+
     core::TextGrid& thresholds = grids[QStringLiteral("ALLARMPAR")];
     thresholds.setCell(0, 0, Headings::tr("Measure"));
     thresholds.setCell(1, 0, QStringLiteral("DM"));

@@ -59,7 +59,9 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
               [this](const QString& title, const QString& detail, int seconds) {
                   waiting_.ShowProgress(100, title, detail, seconds);
               }),
-      testRun_(bench_, fields_, grids_, services_.clock, services_.beeper, testRunHooks()) {
+      testRun_(bench_, fields_, grids_, services_.clock, services_.beeper, testRunHooks()),
+      analysis_(bench_, fields_, grids_, engine_.units(),
+                [this](const QString& text) { services_.prompts.message(text); }) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -137,8 +139,11 @@ runs::TestRun::Hooks Orchestrator::testRunHooks() {
 
 void Orchestrator::setStartTexts() {
     // The fields' texts as the window starts with them.
-    const std::pair<const char*, const char*> texts[] = {
-        {"tRecupero", "1,021"}, {"sfilter", "10"}, {"sfilter1", "1000"}, {"hovRange", "10"}};
+    const std::pair<const char*, const char*> texts[] = {{"tRecupero", "1,021"},
+                                                         {"sfilter", "10"},
+                                                         {"sfilter1", "1000"},
+                                                         {"hovRange", "10"},
+                                                         {"TollHovering", "10"}};
     for (const auto& [name, text] : texts) {
         fields_.setText(QLatin1String(name), QLatin1String(text));
     }
@@ -157,6 +162,7 @@ void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("DBMEASURES"), 4, 14);
     grids_.add(QStringLiteral("DBSTATUS"), 2, 8);
     grids_.add(QStringLiteral("Gstorico"), 12, 1).setEditable(true);
+    grids_.add(QStringLiteral("gstorico1"), 11, 9);
     grids_.add(QStringLiteral("ALLARMPAR"), 4, 8).setEditable(true);
     grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
     grids_.add(QStringLiteral("Ambiente"), 2, 7);

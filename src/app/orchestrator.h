@@ -18,6 +18,7 @@
 #include "core/language.h"
 #include "files/benchconfig.h"
 #include "link/receiveloop.h"
+#include "runs/analysis.h"
 #include "runs/logbook.h"
 #include "runs/testrun.h"
 
@@ -106,6 +107,7 @@ class Orchestrator : public QObject {
     calib::Calibration& calibration() { return calibration_; }
     calib::ConnectionLosses& losses() { return losses_; }
     runs::TestRun& testRun() { return testRun_; }
+    runs::TestAnalysis& analysis() { return analysis_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -154,6 +156,7 @@ class Orchestrator : public QObject {
     calib::Calibration calibration_;
     calib::ConnectionLosses losses_;
     runs::TestRun testRun_;
+    runs::TestAnalysis analysis_;
 };
 
 }  // namespace velmora::app

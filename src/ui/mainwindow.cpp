@@ -29,9 +29,9 @@ namespace names = link::names;
 
 namespace {
 // The tabs of the main tab control, in page order.
-const QStringList kPlainTabs{QStringLiteral("TabSheet12"), QStringLiteral("TabSheet7"),
-                             QStringLiteral("TabSheet5"),  QStringLiteral("TabSheet11"),
-                             QStringLiteral("TabSheet10"), QStringLiteral("TabSheet8")};
+const QStringList kPlainTabs{QStringLiteral("TabSheet7"), QStringLiteral("TabSheet5"),
+                             QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
+                             QStringLiteral("TabSheet8")};
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -277,6 +277,8 @@ void MainWindow::buildTabs() {
     tabs_->addTab(home_, QString());
     history_ = new HistoryPage(app_, *binder_, tabs_);
     tabs_->addTab(history_, QString());
+    analysis_ = new AnalysisPage(app_, *binder_, tabs_);
+    tabs_->addTab(analysis_, QString());
     for (const QString& name : kPlainTabs) {
         tabs_->addTab(emptyPage(name, tabs_), QString());
     }
@@ -387,6 +389,7 @@ void MainWindow::retranslate() {
     home_->retranslate();
     settings_->retranslate();
     history_->retranslate();
+    analysis_->retranslate();
     calibration_->retranslate();
     adc_->retranslate();
     head_->retranslate();

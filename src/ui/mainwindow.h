@@ -21,6 +21,7 @@ namespace velmora::ui {
 class AboutPanel;
 class FieldBinder;
 class AdcPage;
+class AnalysisPage;
 class CalibrationPage;
 class HeadPage;
 class HistoryPage;
@@ -81,6 +82,7 @@ class MainWindow : public QMainWindow {
     AdcPage* adc_ = nullptr;
     CalibrationPage* calibration_ = nullptr;
     HistoryPage* history_ = nullptr;
+    AnalysisPage* analysis_ = nullptr;
     QLabel* testRun_ = nullptr;
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;

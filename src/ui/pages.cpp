@@ -146,6 +146,85 @@ void HistoryPage::retranslate() {
     }
 }
 
+namespace {
+// The analysis figures with their captions.
+const std::pair<const char*, const char*> kAnalysisFields[] = {
+    {"pdrone", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Drone weight")},
+    {"tden", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Air density")},
+    {"taria1", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Air temp.")},
+    {"tpressione1", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Pressure")},
+    {"tumidita1", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Humidity")},
+    {"ncamp", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Samples")},
+    {"TEnergiaConsumata", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Energy Wh")},
+    {"Tcapacita", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Capacity mAh")},
+    {"Ttensionemedia", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Mean voltage")},
+    {"Tcorrentemedia", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Mean current")},
+    {"Tpotenzamedia", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Mean power W")},
+    {"TDurataProva", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Test duration")},
+    {"ncamphov", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Hovering samples")},
+    {"Tivmsmin", "VMIs min"},
+    {"Tivmsmax", "VMIs max"},
+    {"tivms", "VMIs"},
+    {"Errivms1", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "VMIs error")},
+    {"spimax", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Max thrust")},
+    {"paymax", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "Max payload")},
+    {"PowerIndex", "S/P"},
+    {"PowerIndex1", QT_TRANSLATE_NOOP("velmora::ui::AnalysisPage", "S/P standard")},
+};
+}  // namespace
+
+AnalysisPage::AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet12"));
+    auto* layout = new QHBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* tolerance = new QLineEdit(this);
+    tolerance->setObjectName(QStringLiteral("TollHovering"));
+    binder.bind(tolerance);
+    auto* toleranceLabel = new QLabel(this);
+    labels_.append(toleranceLabel);
+    form->addRow(toleranceLabel, tolerance);
+    for (const auto& [name, caption] : kAnalysisFields) {
+        (void)caption;
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        binder.bind(edit);
+        auto* label = new QLabel(this);
+        labels_.append(label);
+        form->addRow(label, edit);
+    }
+    analyse_ = new QPushButton(this);
+    analyse_->setObjectName(QStringLiteral("Analisi1"));
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("Button3"));
+    runs::TestAnalysis& analysis = app.analysis();
+    connect(analyse_, &QPushButton::clicked, &analysis, [&analysis] { analysis.DataAnalysis(); });
+    core::TextMemo& trace = app.trace();
+    connect(save_, &QPushButton::clicked, &trace, [&trace] {
+        trace.clear();
+        trace.append(runs::TestAnalysis::saveMarker());
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(analyse_);
+    buttons->addWidget(save_);
+    form->addRow(buttons);
+    layout->addLayout(form, 1);
+    layout->addWidget(new GridView(app.grids()[QStringLiteral("gstorico1")], this), 3);
+    retranslate();
+}
+
+void AnalysisPage::retranslate() {
+    labels_.at(0)->setText(tr("Toll. Hovering"));
+    int i = 1;
+    for (const auto& [name, caption] : kAnalysisFields) {
+        (void)name;
+        labels_.at(i++)->setText(tr(caption));
+    }
+    analyse_->setText(tr("Analysis"));
+    save_->setText(tr("Save"));
+}
+
 HeadPage::HeadPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet9"));
     auto* layout = new QGridLayout(this);

@@ -77,6 +77,20 @@ class HistoryPage : public QWidget {
     QAction* deleteRow_ = nullptr;
 };
 
+// Analysis of a finished test: the figures, the hovering index and the
+// result grid.
+class AnalysisPage : public QWidget {
+    Q_OBJECT
+  public:
+    AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
+    void retranslate();
+
+  private:
+    QList<QLabel*> labels_;
+    QPushButton* analyse_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
+
 // A page whose content arrives with a later part of the program.
 QWidget* emptyPage(const QString& name, QWidget* parent);
 

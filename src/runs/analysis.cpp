@@ -1,0 +1,179 @@
+#include "analysis.h"
+
+#include <cmath>
+
+#include "core/numberformat.h"
+#include "link/conversions.h"
+#include "measure/computations.h"
+
+namespace velmora::runs {
+
+using core::fixed;
+using measure::Quantity;
+
+namespace {
+const QString kDash = QStringLiteral("---");
+
+// The highest value of a column so far and the history row it came from.
+struct Peak {
+    double value = 0;
+    int row = 0;
+    void offer(double v, int r) {
+        if (v > value) {
+            value = v;
+            row = r;
+        }
+    }
+};
+}  // namespace
+
+TestAnalysis::TestAnalysis(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
+                           const measure::Units& units, std::function<void(const QString&)> message,
+                           QObject* parent)
+    : QObject(parent),
+      b_(bench),
+      fields_(fields),
+      grids_(grids),
+      units_(units),
+      message_(std::move(message)) {}
+
+int TestAnalysis::DataAnalysis() {
+    core::FieldStore& f = fields_;
+    const core::TextGrid& history = grids_[QStringLiteral("Gstorico")];
+    auto cell = [&history](int column, int row) {
+        return link::TXTTOFLOAT(history.cell(column, row)).value;
+    };
+    for (const char* name : {"Tivmsmin", "Tivmsmax", "tivms", "Errivms1"}) {
+        f.setText(QLatin1String(name), kDash);
+    }
+    const double tolerance = link::TXTTOFLOAT(f.text(QStringLiteral("TollHovering"))).value;
+    const double weight = cell(2, 1);
+    f.setText(QStringLiteral("pdrone"), units_.show(Quantity::Weight, weight, 3));
+    double ro = link::TXTTOFLOAT(f.text(QStringLiteral("tdensita"))).value;
+    f.setText(QStringLiteral("tden"), units_.show(Quantity::Density, ro, 3));
+    f.setText(QStringLiteral("taria1"), f.text(QStringLiteral("taria")));
+    f.setText(QStringLiteral("tpressione1"), f.text(QStringLiteral("tpressione")));
+    f.setText(QStringLiteral("tumidita1"), f.text(QStringLiteral("tumidita")));
+    const int rows = b_.PUNTATORESTORICO;
+    f.setText(QStringLiteral("ncamp"), QString::number(rows - 1));
+    if (ro == 0) {
+        ro = 1.225;
+        if (message_) {
+            message_(
+                QStringLiteral("Densità dell'aria non registrata durante la prova! Si procede "
+                               "con la densità standard"));
+        }
+    }
+    if (rows < 3) {
+        return 0;
+    }
+
+    Peak maxV, maxI, maxP, maxF, maxFxy, maxVmi;
+    int hovering = 0;
+    double fho = 0, vho = 0, iho = 0, pho = 0, hvmi = 0;
+    double hmax = 0, hmin = 1000;
+    double energy = 0, powerSum = 0, voltageSum = 0, previousTime = 0;
+    for (int i = 1; i <= rows - 1; ++i) {
+        const double t = cell(0, i), force = cell(2, i), fx = cell(3, i), fy = cell(4, i);
+        const double v = cell(5, i), current = cell(6, i), w = cell(7, i), vmi = cell(9, i);
+        maxV.offer(v, i);
+        maxI.offer(current, i);
+        maxP.offer(w, i);
+        maxF.offer(-force, i);
+        maxVmi.offer(vmi, i);
+        maxFxy.offer(std::sqrt(fx * fx + fy * fy), i);
+        if (i == 1) {
+            energy = powerSum = voltageSum = 0;
+        } else {
+            energy += (t - previousTime) * w;
+            powerSum += w;
+            voltageSum += v;
+        }
+        previousTime = t;
+        if (std::fabs(force) < tolerance) {
+            ++hovering;
+            fho += force;
+            vho += v;
+            iho += current;
+            pho += w;
+            hvmi += vmi;
+            hmax = vmi > hmax ? vmi : hmax;
+            hmin = vmi < hmin ? vmi : hmin;
+        }
+    }
+    const double meanPower = powerSum / (rows - 1);
+    const double meanVoltage = voltageSum / (rows - 1);
+    b_.ENERGIA = energy / 3600;
+    if (meanVoltage > 0) {
+        b_.CAPACITA = b_.ENERGIA * 1000 / meanVoltage;
+        f.setText(QStringLiteral("TEnergiaConsumata"), fixed(b_.ENERGIA, 0));
+        f.setText(QStringLiteral("Tcapacita"), fixed(b_.CAPACITA, 0));
+        f.setText(QStringLiteral("Ttensionemedia"), fixed(meanVoltage, 1));
+        f.setText(QStringLiteral("Tcorrentemedia"), fixed(meanPower / meanVoltage, 1));
+        f.setText(QStringLiteral("Tpotenzamedia"), fixed(meanPower, 0));
+    } else {
+        b_.CAPACITA = 0;
+        for (const char* name : {"Tcorrentemedia", "Ttensionemedia", "TEnergiaConsumata",
+                                 "Tcapacita", "Tpotenzamedia"}) {
+            f.setText(QLatin1String(name), kDash);
+        }
+    }
+    f.setText(QStringLiteral("TDurataProva"), history.cell(0, rows - 1));
+    f.setText(QStringLiteral("ncamphov"), QString::number(hovering));
+    if (hovering == 0) {
+        return 0;
+    }
+    fho /= hovering;
+    vho /= hovering;
+    iho /= hovering;
+    pho /= hovering;
+    hvmi /= hovering;
+    // The index at standard air density 1.225 kg/m3.
+    auto standard = [ro](double x) {
+        return x * measure::kStandardDensityFactor / (ro * std::sqrt(ro));
+    };
+    f.setText(QStringLiteral("Tivmsmin"), units_.show(Quantity::Index, standard(hmin), 1));
+    f.setText(QStringLiteral("Tivmsmax"), units_.show(Quantity::Index, standard(hmax), 1));
+    f.setText(QStringLiteral("tivms"), units_.show(Quantity::Index, standard(hvmi), 1));
+    f.setText(QStringLiteral("Errivms1"), fixed(standard(hmax - hmin), 1));
+
+    core::TextGrid& results = grids_[QStringLiteral("gstorico1")];
+    const std::pair<const char*, const Peak*> peaks[] = {
+        {"V", &maxV},     {"I", &maxI},    {"Pot", &maxP},  {"f", &maxF},
+        {"fxy", &maxFxy}, {"Ps", nullptr}, {"VMI", &maxVmi}};
+    for (int r = 1; r <= 7; ++r) {
+        results.setCell(0, r, QLatin1String(peaks[r - 1].first));
+        results.setCell(1, r, QStringLiteral("max"));
+        const Peak* peak = peaks[r - 1].second;
+        if (peak != nullptr && peak->row > 0) {
+            for (int c = 2; c <= 9; ++c) {
+                results.setCell(c, r, history.cell(c, peak->row));
+            }
+        }
+    }
+    results.setCell(0, 8, QStringLiteral("Decollo"));
+    results.setCell(1, 8, QStringLiteral("media [%1]").arg(hovering));
+    results.setCell(2, 8, fixed(fho, 0));
+    results.setCell(5, 8, fixed(vho, 2));
+    results.setCell(6, 8, fixed(iho, 2));
+    results.setCell(7, 8, fixed(pho, 0));
+    results.setCell(9, 8, fixed(hvmi, 2));
+    results.setCell(10, 8, fixed(standard(hvmi), 2));
+    for (int r = 1; r <= 7; ++r) {
+        results.setCell(10, r, fixed(standard(link::TXTTOFLOAT(results.cell(9, r)).value), 2));
+    }
+
+    const double payload = maxF.value;
+    f.setText(QStringLiteral("spimax"), QString::number(payload + weight, 'g', 15));
+    f.setText(QStringLiteral("paymax"), QString::number(payload, 'g', 15));
+    if (weight > 0) {
+        f.setText(QStringLiteral("PowerIndex"), fixed((payload + weight) / weight, 2));
+        f.setText(QStringLiteral("PowerIndex1"),
+                  fixed((payload + weight) * 1.225 / (weight * ro), 2));
+    } else if (message_) {
+        message_(QStringLiteral("Manca il peso del drone"));
+    }
+    return hovering;
+}
+
+}  // namespace velmora::runs

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "core/fieldstore.h"
+#include "core/grids.h"
+#include "measure/benchstate.h"
+#include "measure/units.h"
+
+namespace velmora::runs {
+
+// The analysis of a finished test (DataAnalysis): from the texts of the
+// history table alone, so a history read from a file gives the same figures,
+// it derives energy, means, duration, the hovering statistics with the index
+// at standard air density, the maxima and payload, and thrust-to-weight.
+class TestAnalysis : public QObject {
+    Q_OBJECT
+  public:
+    TestAnalysis(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
+                 const measure::Units& units, std::function<void(const QString&)> message,
+                 QObject* parent = nullptr);
+
+    // The number of hovering rows, or 0 when the analysis stopped early.
+    int DataAnalysis();
+    // "Salva" of the analysis tab: a marker line in the text memo.
+    static QString saveMarker() { return QStringLiteral("Velmora: salvataggio analisi dati "); }
+
+  private:
+    measure::BenchState& b_;
+    core::FieldStore& fields_;
+    core::Grids& grids_;
+    const measure::Units& units_;
+    std::function<void(const QString&)> message_;
+};
+
+}  // namespace velmora::runs
