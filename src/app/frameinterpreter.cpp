@@ -4,6 +4,7 @@
 #include "link/conversions.h"
 #include "link/fieldnames.h"
 #include "measure/samplefilter.h"
+#include "measure/units.h"
 
 namespace velmora::app {
 
@@ -181,18 +182,21 @@ void FrameInterpreter::headEvent(const QString& frame) {
         static_cast<quint16>(link::TXTTOINT((*fields)[0], core::decimalSeparator(),
                                             [this](const QString& m) { ctx_.prompts.message(m); }));
     using core::fixed;
+    using measure::Quantity;
+    const measure::Units units(ctx_.fields);
     events.setCell(0, row, fixed(hundredths / 100.0, 2));
     events.setCell(10, row, (*fields)[1]);
     events.setCell(11, row, (*fields)[2]);
     events.setCell(1, row, ctx_.grids[QStringLiteral("Ambiente")].cell(1, 3));
-    events.setCell(2, row, fixed(b.VFORZA, 0));
-    events.setCell(3, row, fixed(b.VFORZAX, 0));
-    events.setCell(4, row, fixed(b.VFORZAY, 0));
+    // Forces, specific power and index in the operator's units.
+    events.setCell(2, row, units.show(Quantity::Force, b.VFORZA, 0));
+    events.setCell(3, row, units.show(Quantity::Force, b.VFORZAX, 0));
+    events.setCell(4, row, units.show(Quantity::Force, b.VFORZAY, 0));
     events.setCell(5, row, fixed(b.TENSIONEDRONE, 1));
     events.setCell(6, row, fixed(b.CORRENTE / 1000, 1));
     events.setCell(7, row, fixed(b.TENSIONEDRONE * b.CORRENTE / 1000, 1));
-    events.setCell(8, row, fixed(b.POTENZASPECIFICA, 0));
-    events.setCell(9, row, fixed(b.INDICEVM, 2));
+    events.setCell(8, row, units.show(Quantity::SpecificPower, b.POTENZASPECIFICA, 0));
+    events.setCell(9, row, units.show(Quantity::Index, b.INDICEVM, 2));
     ctx_.beeper.beep(2000, 300);
     ctx_.bench.PSTORICO2 = row + 1;
     events.setRows(ctx_.bench.PSTORICO2 + 1);

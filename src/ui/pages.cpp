@@ -18,15 +18,26 @@
 
 namespace velmora::ui {
 
+namespace {
+// Read-only fields bound by name, each under a label the page captions later.
+void addReadOnlyRows(QFormLayout* form, std::initializer_list<const char*> names,
+                     FieldBinder& binder, QWidget* parent, QList<QLabel*>& labels) {
+    for (const char* name : names) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        binder.bind(edit);
+        auto* label = new QLabel(parent);
+        labels.append(label);
+        form->addRow(label, edit);
+    }
+}
+}  // namespace
+
 QWidget* emptyPage(const QString& name, QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(name);
     return page;
-}
-
-namespace {
-const char* const kAdcFields[] = {"tks",  "TF3m",  "Toffsetf1f2f3", "Toffsetf4",
-                                  "TF1m", "Ttara", "tpesocrudo",    "Trisultante"};
 }
 
 AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
@@ -34,15 +45,10 @@ AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) :
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this), 3);
     auto* form = new QFormLayout;
-    for (const char* name : kAdcFields) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setReadOnly(true);
-        binder.bind(edit);
-        auto* label = new QLabel(this);
-        labels_.append(label);
-        form->addRow(label, edit);
-    }
+    addReadOnlyRows(
+        form,
+        {"tks", "TF3m", "Toffsetf1f2f3", "Toffsetf4", "TF1m", "Ttara", "tpesocrudo", "Trisultante"},
+        binder, this, labels_);
     // The error-recovery factor and the box that computes it from a known weight.
     auto* recovery = new QLineEdit(this);
     recovery->setObjectName(QStringLiteral("tRecupero"));
@@ -103,12 +109,6 @@ const std::pair<const char*, const char*> kEquipmentBoxes[] = {
 const char* const kIdentityFields[] = {"Serialetesta", "versionefw", "datafw", "tipot"};
 }  // namespace
 
-namespace {
-const char* const kHistoryFields[] = {"tmisdata",    "tmisora", "Autonomia1",
-                                      "tpesodrone1", "taria",   "tpressione",
-                                      "tumidita",    "Rumore",  "tdensita"};
-}
-
 HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet4"));
@@ -123,15 +123,10 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
             [grid, &run] { run.cancellariga1(grid->currentIndex().row()); });
     layout->addWidget(grid, 4);
     auto* form = new QFormLayout;
-    for (const char* name : kHistoryFields) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setReadOnly(true);
-        binder.bind(edit);
-        auto* label = new QLabel(this);
-        labels_.append(label);
-        form->addRow(label, edit);
-    }
+    addReadOnlyRows(form,
+                    {"tmisdata", "tmisora", "Autonomia1", "tpesodrone1", "taria", "tpressione",
+                     "tumidita", "Rumore", "tdensita"},
+                    binder, this, labels_);
     layout->addLayout(form, 1);
     retranslate();
 }
