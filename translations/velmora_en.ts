@@ -597,22 +597,6 @@ Click anywhere on this panel to close it</source>
         <source>Resulting weight [g] </source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Error recovery </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error recovery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Known weight [gr]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>velmora::ui::AnalysisPage</name>
@@ -801,6 +785,22 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Resistive losses of the connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recovery </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight on the head </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Known weight [gr]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1122,6 +1122,10 @@ Click anywhere on this panel to close it</source>
         <source>New data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Simulated head console...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::SettingsPage</name>
@@ -1207,6 +1211,13 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Hov. range gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::SimulatorConsole</name>
+    <message>
+        <source>Simulated head</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -599,22 +599,6 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Resulting weight [g] </source>
         <translation>Peso risultante [g] </translation>
     </message>
-    <message>
-        <source>Error recovery </source>
-        <translation>Recupero errori </translation>
-    </message>
-    <message>
-        <source>Error recovery</source>
-        <translation>Recupero errori</translation>
-    </message>
-    <message>
-        <source>Known weight [gr]</source>
-        <translation>Peso noto [gr]</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
 </context>
 <context>
     <name>velmora::ui::AnalysisPage</name>
@@ -804,6 +788,22 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Resistive losses of the connections</source>
         <translation>Calibrazione perdite resistive sui collegamenti</translation>
+    </message>
+    <message>
+        <source>Error recovery</source>
+        <translation>Recupero errori</translation>
+    </message>
+    <message>
+        <source>Error recovery </source>
+        <translation>Recupero errori </translation>
+    </message>
+    <message>
+        <source>Weight on the head </source>
+        <translation>Peso sulla testa </translation>
+    </message>
+    <message>
+        <source>Known weight [gr]</source>
+        <translation>Peso noto [gr]</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1124,10 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>New data</source>
         <translation>Nuovo lavoro</translation>
     </message>
+    <message>
+        <source>Simulated head console...</source>
+        <translation>Console della testa simulata...</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::SettingsPage</name>
@@ -1210,6 +1214,13 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Hov. range gr</source>
         <translation>Hov. range gr</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::SimulatorConsole</name>
+    <message>
+        <source>Simulated head</source>
+        <translation>Testa simulata</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,12 @@ QString simulatedPortName() {
     return QString::fromLatin1(sim::kSimulatedHeadPortName);
 }
 
-link::SerialLink::DeviceFactory deviceFactory() {
+link::SerialLink::DeviceFactory deviceFactory(std::shared_ptr<sim::SimulatedHead> head) {
     // One simulated head for the whole session: its memory and relay survive
     // closing and reopening the port, as a real head's do.
-    auto head = std::make_shared<sim::SimulatedHead>();
+    if (!head) {
+        head = std::make_shared<sim::SimulatedHead>();
+    }
     return [head](const QString& name) -> std::unique_ptr<link::SerialDevice> {
         if (name == simulatedPortName()) {
             return std::make_unique<sim::SimulatedHeadDevice>(

@@ -64,7 +64,8 @@ CalibrationPage::CalibrationPage(app::Orchestrator& app, FieldBinder& binder, QW
     }
     actions->addStretch(1);
     grid->addLayout(actions, 2, 0, 1, 3);
-    grid->addWidget(buildLosses(app, binder), 3, 0, 1, 3);
+    grid->addWidget(buildRecovery(app, binder), 3, 0);
+    grid->addWidget(buildLosses(app, binder), 3, 1, 1, 2);
     scroll->setWidget(content);
     outer->addWidget(scroll);
     retranslate();
@@ -150,6 +151,39 @@ QGroupBox* CalibrationPage::buildGroup(app::Orchestrator& app, FieldBinder& bind
     return box;
 }
 
+QGroupBox* CalibrationPage::buildRecovery(app::Orchestrator& app, FieldBinder& binder) {
+    auto* box = new QGroupBox(this);
+    captions_.append({box, QT_TR_NOOP("Error recovery")});
+    auto* form = new QFormLayout(box);
+    calib::Zeroing& zeroing = app.zeroing();
+    QPushButton* toggle = button("SpeedButton5", box);
+    toggle->setText(QStringLiteral("..."));
+    connect(toggle, &QPushButton::clicked, &zeroing, &calib::Zeroing::SpeedButton5Click);
+    auto* factorRow = new QHBoxLayout;
+    factorRow->addWidget(edit("tRecupero", false, box, binder));
+    factorRow->addWidget(toggle);
+    auto* factorLabel = new QLabel(box);
+    captions_.append({factorLabel, QT_TR_NOOP("Error recovery ")});
+    form->addRow(factorLabel, factorRow);
+    auto* rawLabel = new QLabel(box);
+    captions_.append({rawLabel, QT_TR_NOOP("Weight on the head ")});
+    form->addRow(rawLabel, edit("tpesocrudo", true, box, binder));
+    // The box that computes the factor from a known weight, hidden until asked for.
+    auto* known = new QGroupBox(box);
+    known->setObjectName(QStringLiteral("disrecerrori"));
+    binder.bind(known);
+    auto* knownForm = new QFormLayout(known);
+    auto* knownLabel = new QLabel(known);
+    captions_.append({knownLabel, QT_TR_NOOP("Known weight [gr]")});
+    knownForm->addRow(knownLabel, edit("LabeledEdit1", false, known, binder));
+    QPushButton* confirm = button("SpeedButton4", known);
+    captions_.append({confirm, QT_TR_NOOP("Confirm")});
+    connect(confirm, &QPushButton::clicked, &zeroing, &calib::Zeroing::SpeedButton4Click);
+    knownForm->addRow(confirm);
+    form->addRow(known);
+    return box;
+}
+
 QGroupBox* CalibrationPage::buildLosses(app::Orchestrator& app, FieldBinder& binder) {
     losses_ = new QGroupBox(this);
     losses_->setObjectName(QStringLiteral("Panel14"));
@@ -198,6 +232,8 @@ void CalibrationPage::retranslate() {
     for (const auto& [widget, source] : captions_) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(tr(source));
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            group->setTitle(tr(source));
         } else if (auto* b = qobject_cast<QPushButton*>(widget)) {
             b->setText(tr(source));
         }

@@ -33,6 +33,7 @@ class CalibrationPage : public QWidget {
   private:
     QGroupBox* buildGroup(app::Orchestrator& app, FieldBinder& binder, int channel);
     QGroupBox* buildLosses(app::Orchestrator& app, FieldBinder& binder);
+    QGroupBox* buildRecovery(app::Orchestrator& app, FieldBinder& binder);
     QPushButton* button(const char* name, QWidget* parent);
 
     calib::Calibration& calibration_;

@@ -22,6 +22,7 @@
 #include "ui/overlays.h"
 #include "ui/pages.h"
 #include "ui/settingspage.h"
+#include "ui/simulatorconsole.h"
 
 namespace velmora::ui {
 
@@ -144,6 +145,7 @@ void MainWindow::buildMenus() {
     addItem(measure, QStringLiteral("Azzeraconpeso"), [&zeroing] { zeroing.AzzeraconpesoClick(); });
     addItem(measure, QStringLiteral("MenuItem28"), [&zeroing] { zeroing.MenuItem28Click(); });
     addItem(linkMenu, QStringLiteral("equilibrio"), [&zeroing] { zeroing.equilibrioClick(); });
+
     app::MeasureEngine& engine = a.engine();
     addItem(
         measure, QStringLiteral("Menufreeze"), [&engine] { engine.MenufreezeClick(); }, {}, true);
@@ -154,6 +156,13 @@ void MainWindow::buildMenus() {
     addItem(
         view, QStringLiteral("MenuItem10"), [&a] { a.MenuItem10Click(); },
         {QKeySequence(Qt::CTRL | Qt::Key_N)}, true);
+    addItem(view, QStringLiteral("SimulatorConsole"), [this] {
+        if (simulatedHead_ != nullptr) {
+            auto* console = new SimulatorConsole(*simulatedHead_, this);
+            console->setAttribute(Qt::WA_DeleteOnClose);
+            console->show();
+        }
+    })->setVisible(false);
     QMenu* language = menu(QStringLiteral("MenuItem2"));
     addItem(language, QStringLiteral("MenuItem3"), [&a] { a.MenuItem3Click(); });
     addItem(language, QStringLiteral("MenuItem4"), [&a] { a.MenuItem4Click(); });
@@ -357,6 +366,7 @@ void MainWindow::retranslate() {
         {QStringLiteral("Azzeraconpeso"), tr("Zeroing with drone")},
         {QStringLiteral("MenuItem28"), tr("Set drones weight")},
         {QStringLiteral("equilibrio"), tr("Level")},
+        {QStringLiteral("SimulatorConsole"), tr("Simulated head console...")},
         {QStringLiteral("MenuItem10"), QStringLiteral("Debug")},
         {QStringLiteral("MenuItem3"), tr("Italian")},
         {QStringLiteral("MenuItem4"), tr("English")},
@@ -395,6 +405,11 @@ void MainWindow::retranslate() {
     head_->retranslate();
     text_->retranslate();
     about_->retranslate();
+}
+
+void MainWindow::setSimulatedHead(sim::SimulatedHead* head) {
+    simulatedHead_ = head;
+    actions_.value(QStringLiteral("SimulatorConsole"))->setVisible(head != nullptr);
 }
 
 void MainWindow::placeOverlays() {

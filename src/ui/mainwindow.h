@@ -15,6 +15,9 @@ class QTabWidget;
 namespace velmora::app {
 class Orchestrator;
 }
+namespace velmora::sim {
+class SimulatedHead;
+}
 
 namespace velmora::ui {
 
@@ -41,6 +44,8 @@ class MainWindow : public QMainWindow {
 
     QTabWidget* tabs() const { return tabs_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
+    // The simulated head behind the "Simulated head" port, for its console.
+    void setSimulatedHead(sim::SimulatedHead* head);
     // Lets the window close without running the exit procedure again.
     void allowClose() { closing_ = true; }
 
@@ -87,6 +92,7 @@ class MainWindow : public QMainWindow {
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
     AboutPanel* about_ = nullptr;
+    sim::SimulatedHead* simulatedHead_ = nullptr;
     bool closing_ = false;
     bool activated_ = false;
 };

@@ -49,42 +49,11 @@ AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) :
         form,
         {"tks", "TF3m", "Toffsetf1f2f3", "Toffsetf4", "TF1m", "Ttara", "tpesocrudo", "Trisultante"},
         binder, this, labels_);
-    // The error-recovery factor and the box that computes it from a known weight.
-    auto* recovery = new QLineEdit(this);
-    recovery->setObjectName(QStringLiteral("tRecupero"));
-    binder.bind(recovery);
-    auto* toggle = new QPushButton(QStringLiteral("..."), this);
-    toggle->setObjectName(QStringLiteral("SpeedButton5"));
-    calib::Zeroing& zeroing = app.zeroing();
-    connect(toggle, &QPushButton::clicked, &zeroing, &calib::Zeroing::SpeedButton5Click);
-    auto* recoveryRow = new QHBoxLayout;
-    recoveryRow->addWidget(recovery);
-    recoveryRow->addWidget(toggle);
-    recoveryLabel_ = new QLabel(this);
-    form->addRow(recoveryLabel_, recoveryRow);
-    recoveryBox_ = new QGroupBox(this);
-    recoveryBox_->setObjectName(QStringLiteral("disrecerrori"));
-    auto* boxForm = new QFormLayout(recoveryBox_);
-    auto* known = new QLineEdit(recoveryBox_);
-    known->setObjectName(QStringLiteral("LabeledEdit1"));
-    binder.bind(known);
-    knownLabel_ = new QLabel(recoveryBox_);
-    confirm_ = new QPushButton(recoveryBox_);
-    confirm_->setObjectName(QStringLiteral("SpeedButton4"));
-    connect(confirm_, &QPushButton::clicked, &zeroing, &calib::Zeroing::SpeedButton4Click);
-    boxForm->addRow(knownLabel_, known);
-    boxForm->addRow(confirm_);
-    binder.bind(recoveryBox_);
-    form->addRow(recoveryBox_);
     layout->addLayout(form, 1);
     retranslate();
 }
 
 void AdcPage::retranslate() {
-    recoveryLabel_->setText(tr("Error recovery "));
-    recoveryBox_->setTitle(tr("Error recovery"));
-    knownLabel_->setText(tr("Known weight [gr]"));
-    confirm_->setText(tr("Confirm"));
     const QStringList captions{QStringLiteral("f1+f2+f3+1.73205 f4"),
                                tr("F1+F2+F3"),
                                tr("Offset f1+f2+f3"),

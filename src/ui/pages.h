@@ -59,10 +59,6 @@ class AdcPage : public QWidget {
 
   private:
     QList<QLabel*> labels_;
-    QLabel* recoveryLabel_ = nullptr;
-    QLabel* knownLabel_ = nullptr;
-    QGroupBox* recoveryBox_ = nullptr;
-    QPushButton* confirm_ = nullptr;
 };
 
 // The measures table: the history of the test run and the test's conditions.
