@@ -458,6 +458,14 @@
         <source>Configurazione Velmora (*.ini);;Tutti i files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::calib::ConnectionLosses</name>
@@ -897,6 +905,14 @@ Click anywhere on this panel to close it</source>
         <source>Air density</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save head events</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HomePage</name>
@@ -1124,6 +1140,10 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Simulated head console...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

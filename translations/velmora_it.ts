@@ -458,6 +458,14 @@
         <source>Configurazione Velmora (*.ini);;Tutti i files (*)</source>
         <translation>Configurazione Velmora (*.ini);;Tutti i files (*)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Export CSV data</source>
+        <translation>Esporta dati CSV</translation>
+    </message>
 </context>
 <context>
     <name>velmora::calib::ConnectionLosses</name>
@@ -899,6 +907,14 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Air density</source>
         <translation>Densità aria</translation>
     </message>
+    <message>
+        <source>Save table</source>
+        <translation>Salva tabella</translation>
+    </message>
+    <message>
+        <source>Save head events</source>
+        <translation>Salva eventi testa</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HomePage</name>
@@ -1127,6 +1143,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Simulated head console...</source>
         <translation>Console della testa simulata...</translation>
+    </message>
+    <message>
+        <source>Export CSV data</source>
+        <translation>Esporta dati CSV</translation>
     </message>
 </context>
 <context>

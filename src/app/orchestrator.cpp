@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/headings.h"
+#include "files/tablefile.h"
 #include "link/fieldnames.h"
 
 namespace velmora::app {
@@ -356,6 +357,30 @@ void Orchestrator::MenuItem18Click() {
         tr("Load config"), tr("Configurazione Velmora (*.ini);;Tutti i files (*)"));
     if (chosen) {
         config_.LeggiDati(*chosen);
+    }
+}
+
+void Orchestrator::saveGrid(const QString& grid, QChar separator) {
+    const auto chosen = services_.prompts.saveFileName(tr("Save"), QString());
+    QString error;
+    if (chosen && !files::SalvaGrid(grids_[grid], *chosen, separator, &error)) {
+        services_.prompts.message(error);
+    }
+}
+
+void Orchestrator::SavetabClick() {
+    saveGrid(QStringLiteral("Gstorico"), QLatin1Char(','));
+}
+
+void Orchestrator::Button6Click() {
+    saveGrid(QStringLiteral("GStorico2"), QLatin1Char(';'));
+}
+
+void Orchestrator::ExportCSVClick() {
+    const auto chosen = services_.prompts.saveFileName(tr("Export CSV data"), QString());
+    QString error;
+    if (chosen && !files::exportCsv(grids_[QStringLiteral("Gstorico")], *chosen, &error)) {
+        services_.prompts.message(error);
     }
 }
 

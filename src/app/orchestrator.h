@@ -58,6 +58,10 @@ class Orchestrator : public QObject {
     void MenuItem13Click();
     // File > Leggi config (Ctrl+L): a configuration chosen by the operator.
     void MenuItem18Click();
+    // The history table's "Save" buttons and File > Esporta dati CSV.
+    void SavetabClick();
+    void Button6Click();
+    void ExportCSVClick();
     // File > Esci veloce (Ctrl+Q): ends at once, saving nothing.
     void EsciVeloceClick();
     // View > Debug (Ctrl+N) and the engineering view it applies.
@@ -126,6 +130,7 @@ class Orchestrator : public QObject {
     void connectSteps();
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
+    void saveGrid(const QString& grid, QChar separator);
 
     Services services_;
     core::FieldStore fields_;

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "app/ports.h"
+#include "cli/analysecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "core/batchprompts.h"
@@ -24,7 +25,11 @@ int usage(QTextStream& err, const QString& problem = {}) {
            "      as [I1] once the head answers\n"
            "  velmora-cli config FILE [--write OUT]\n"
            "      read a configuration as the program does at start, print the settings\n"
-           "      it applied as JSON, and with --write save it as the program does at exit\n";
+           "      it applied as JSON, and with --write save it as the program does at exit\n"
+           "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
+           "      analyse a test's table file and print the analysis as JSON\n"
+           "  velmora-cli csv FILE.vmt OUT.csv\n"
+           "      export a test's table file as CSV\n";
     return 2;
 }
 
@@ -72,6 +77,12 @@ int main(int argc, char* argv[]) {
         }
         out << velmora::app::simulatedPortName() << '\n';
         return 0;
+    }
+    if (command == QLatin1String("analyse")) {
+        return velmora::cli::runAnalyseCommand(args.mid(1), out, err);
+    }
+    if (command == QLatin1String("csv")) {
+        return velmora::cli::runCsvCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("config")) {
         return velmora::cli::runConfigCommand(args.mid(1), out, err);

@@ -90,7 +90,20 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
     runs::TestRun& run = app.testRun();
     connect(deleteRow_, &QAction::triggered, &run,
             [grid, &run] { run.cancellariga1(grid->currentIndex().row()); });
-    layout->addWidget(grid, 4);
+    auto* left = new QVBoxLayout;
+    left->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    saveHistory_ = new QPushButton(this);
+    saveHistory_->setObjectName(QStringLiteral("Savetab"));
+    saveEvents_ = new QPushButton(this);
+    saveEvents_->setObjectName(QStringLiteral("Button6"));
+    connect(saveHistory_, &QPushButton::clicked, &app, &app::Orchestrator::SavetabClick);
+    connect(saveEvents_, &QPushButton::clicked, &app, &app::Orchestrator::Button6Click);
+    buttons->addWidget(saveHistory_);
+    buttons->addWidget(saveEvents_);
+    buttons->addStretch(1);
+    left->addLayout(buttons);
+    layout->addLayout(left, 4);
     auto* form = new QFormLayout;
     addReadOnlyRows(form,
                     {"tmisdata", "tmisora", "Autonomia1", "tpesodrone1", "taria", "tpressione",
@@ -102,6 +115,8 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
 
 void HistoryPage::retranslate() {
     deleteRow_->setText(tr("Delete row"));
+    saveHistory_->setText(tr("Save table"));
+    saveEvents_->setText(tr("Save head events"));
     const QStringList captions{tr("Date"),         tr("Time"),      tr("Autonomy"),
                                tr("Drone weight"), tr("Air temp."), tr("Pressure"),
                                tr("Humidity"),     tr("Noise"),     tr("Air density")};

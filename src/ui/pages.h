@@ -71,6 +71,8 @@ class HistoryPage : public QWidget {
   private:
     QList<QLabel*> labels_;
     QAction* deleteRow_ = nullptr;
+    QPushButton* saveHistory_ = nullptr;
+    QPushButton* saveEvents_ = nullptr;
 };
 
 // Analysis of a finished test: the figures, the hovering index and the

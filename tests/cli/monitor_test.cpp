@@ -98,6 +98,39 @@ TEST(ConfigCommand, PrintsTheAppliedSettingsAndWritesThemBack) {
     EXPECT_TRUE(saved.contains("UMforza=2\n"));
 }
 
+TEST(AnalyseCommand, GivesTheFiguresOfATableFileAndExportsIt) {
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("test.vmt"));
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Tabella dati Velmora\nNome file: x\nNumero righe: 3\n"
+        "0.00;;1000;0;0;10;10;100;0;0;0;Start;\n"
+        "10.00;;-5;0;0;11;18;200;0;40;0;Hovering;\n"
+        "20.00;;-500;0;0;12;25;300;0;30;0;End;\n");
+    file.close();
+    QProcess cli;
+    cli.start(QStringLiteral(VELMORA_CLI_PATH),
+              {QStringLiteral("analyse"), table, QStringLiteral("--density"), QStringLiteral("1.0"),
+               QStringLiteral("--tolerance"), QStringLiteral("10")});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    EXPECT_EQ(result.value(QStringLiteral("N")).toInt(), 1);
+    EXPECT_EQ(result.value(QStringLiteral("tivms")).toString(), QStringLiteral("54.2"));
+    EXPECT_EQ(result.value(QStringLiteral("TDurataProva")).toString(), QStringLiteral("10.00"));
+    EXPECT_NEAR(result.value(QStringLiteral("ENERGIA")).toDouble(), 0.5555, 1e-3);
+    EXPECT_EQ(result.value(QStringLiteral("gstorico1")).toArray().size(), 9);
+
+    const QString csv = dir.filePath(QStringLiteral("test.csv"));
+    cli.start(QStringLiteral(VELMORA_CLI_PATH), {QStringLiteral("csv"), table, csv});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().count('\n'), 3);  // heading and the two rows the file counts
+}
+
 TEST(ConfigCommand, AMissingFileIsAnError) {
     QProcess cli;
     cli.start(QStringLiteral(VELMORA_CLI_PATH),

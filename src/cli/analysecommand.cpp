@@ -1,0 +1,124 @@
+#include "analysecommand.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/orchestrator.h"
+#include "core/batchprompts.h"
+#include "core/systemclock.h"
+#include "files/tablefile.h"
+
+namespace velmora::cli {
+
+namespace {
+
+const char* const kFields[] = {
+    "pdrone",         "tden",           "ncamp",         "TEnergiaConsumata", "Tcapacita",
+    "Ttensionemedia", "Tcorrentemedia", "Tpotenzamedia", "TDurataProva",      "ncamphov",
+    "Tivmsmin",       "Tivmsmax",       "tivms",         "Errivms1",          "spimax",
+    "paymax",         "PowerIndex",     "PowerIndex1"};
+
+// The program's state without a window, with a table file loaded.
+struct Loaded {
+    explicit Loaded(const QString& table)
+        : prompts([this](const QString& text) { messages.append(text); }),
+          app(app::Services{clock,
+                            beeper,
+                            prompts,
+                            {},
+                            [] { return QStringList(); },
+                            QFileInfo(table).absolutePath(),
+                            QString(),
+                            false}) {}
+    bool read(const QString& table) {
+        return files::LeggiTabella(table, app.grids()[QStringLiteral("Gstorico")],
+                                   app.bench().PUNTATORESTORICO);
+    }
+    core::SystemClock clock;
+    core::SilentBeeper beeper;
+    QStringList messages;
+    core::BatchPrompts prompts;
+    app::Orchestrator app;
+};
+
+}  // namespace
+
+int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString table;
+    QString density = QStringLiteral("0");
+    QString tolerance = QStringLiteral("10");
+    int language = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--density") && hasValue) {
+            density = args.at(++i);
+        } else if (a == QLatin1String("--tolerance") && hasValue) {
+            tolerance = args.at(++i);
+        } else if (a == QLatin1String("--language") && hasValue) {
+            language = args.at(++i).toInt();
+        } else if (table.isEmpty() && !a.startsWith(QLatin1String("--"))) {
+            table = a;
+        } else {
+            err << "velmora-cli: unknown or incomplete argument: " << a << '\n';
+            return 2;
+        }
+    }
+    if (table.isEmpty()) {
+        err << "velmora-cli: analyse needs a table file\n";
+        return 2;
+    }
+    Loaded loaded(table);
+    app::Orchestrator& app = loaded.app;
+    app.lingua(language);
+    if (!loaded.read(table)) {
+        err << "velmora-cli: not a table file: " << table << '\n';
+        return 1;
+    }
+    app.fields().setText(QStringLiteral("tdensita"), density);
+    app.fields().setText(QStringLiteral("TollHovering"), tolerance);
+    const int result = app.analysis().DataAnalysis();
+
+    QJsonObject figures;
+    for (const char* name : kFields) {
+        figures.insert(QLatin1String(name), app.fields().text(QLatin1String(name)));
+    }
+    QJsonArray grid;
+    const core::TextGrid& results = app.grids()[QStringLiteral("gstorico1")];
+    for (int r = 0; r < results.rows(); ++r) {
+        QJsonArray row;
+        for (int c = 0; c < results.columns(); ++c) {
+            row.append(results.cell(c, r));
+        }
+        grid.append(row);
+    }
+    figures.insert(QStringLiteral("gstorico1"), grid);
+    figures.insert(QStringLiteral("ENERGIA"), app.bench().ENERGIA);
+    figures.insert(QStringLiteral("CAPACITA"), app.bench().CAPACITA);
+    figures.insert(QStringLiteral("N"), result);
+    figures.insert(QStringLiteral("messages"), QJsonArray::fromStringList(loaded.messages));
+    out << QJsonDocument(figures).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+int runCsvCommand(const QStringList& args, QTextStream&, QTextStream& err) {
+    if (args.size() != 2) {
+        err << "velmora-cli: csv needs a table file and the CSV file to write\n";
+        return 2;
+    }
+    Loaded loaded(args.at(0));
+    if (!loaded.read(args.at(0))) {
+        err << "velmora-cli: not a table file: " << args.at(0) << '\n';
+        return 1;
+    }
+    QString error;
+    if (!files::exportCsv(loaded.app.grids()[QStringLiteral("Gstorico")], args.at(1), &error)) {
+        err << "velmora-cli: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace velmora::cli
