@@ -466,6 +466,14 @@
         <source>Export CSV data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora table (*.vmt)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::calib::ConnectionLosses</name>
@@ -1144,6 +1152,10 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Export CSV data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save data table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -466,6 +466,14 @@
         <source>Export CSV data</source>
         <translation>Esporta dati CSV</translation>
     </message>
+    <message>
+        <source>Save data table</source>
+        <translation>Salva tabella dati</translation>
+    </message>
+    <message>
+        <source>Velmora table (*.vmt)</source>
+        <translation>Tabella Velmora (*.vmt)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::calib::ConnectionLosses</name>
@@ -1147,6 +1155,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Export CSV data</source>
         <translation>Esporta dati CSV</translation>
+    </message>
+    <message>
+        <source>Save data table</source>
+        <translation>Salva tabella dati</translation>
     </message>
 </context>
 <context>

@@ -384,4 +384,14 @@ void Orchestrator::ExportCSVClick() {
     }
 }
 
+void Orchestrator::SaveTableClick() {
+    const auto chosen =
+        services_.prompts.saveFileName(tr("Save data table"), tr("Velmora table (*.vmt)"));
+    QString error;
+    if (chosen && !files::SalvaTabellaDati(grids_[QStringLiteral("Gstorico")],
+                                           bench_.PUNTATORESTORICO, *chosen, &error)) {
+        services_.prompts.message(error);
+    }
+}
+
 }  // namespace velmora::app

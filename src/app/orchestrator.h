@@ -62,6 +62,9 @@ class Orchestrator : public QObject {
     void SavetabClick();
     void Button6Click();
     void ExportCSVClick();
+    // File > Salva tabella dati: the history as a table file, on its own
+    // (the certificate save writes it together with the summary).
+    void SaveTableClick();
     // File > Esci veloce (Ctrl+Q): ends at once, saving nothing.
     void EsciVeloceClick();
     // View > Debug (Ctrl+N) and the engineering view it applies.

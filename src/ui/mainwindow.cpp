@@ -101,6 +101,7 @@ void MainWindow::buildMenus() {
     runs::TestRun& run = a.testRun();
     addItem(file, QStringLiteral("MenuNewWork"), [&run] { run.MenuNewWork(); });
     addItem(file, QStringLiteral("ExportCSV"), [&a] { a.ExportCSVClick(); });
+    addItem(file, QStringLiteral("SaveTable"), [&a] { a.SaveTableClick(); });
     addItem(file, QStringLiteral("MenuItem13"), [&a] { a.MenuItem13Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
@@ -347,6 +348,7 @@ void MainWindow::retranslate() {
         {QStringLiteral("MenuItem13"), tr("Save config")},
         {QStringLiteral("MenuNewWork"), tr("New data")},
         {QStringLiteral("ExportCSV"), tr("Export CSV data")},
+        {QStringLiteral("SaveTable"), tr("Save data table")},
         {QStringLiteral("MenuItem18"), tr("Load config")},
         {QStringLiteral("MenuItem43"), tr("Save to head")},
         {QStringLiteral("EsciVeloce"), tr("Quick exit")},

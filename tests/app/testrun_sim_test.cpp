@@ -1,5 +1,8 @@
 // A whole test on the simulated head: weigh, start, hover, pause, resume,
 // end, analyse.
+#include <QDir>
+
+#include "files/tablefile.h"
 #include "link/conversions.h"
 #include "simfixture.h"
 
@@ -59,6 +62,18 @@ TEST_F(TestRunSimTest, StartHoverPauseResumeEndAndAnalyse) {
     const double index = link::TXTTOFLOAT(app.fields().text(QStringLiteral("tivms"))).value;
     EXPECT_GT(index, 10);
     EXPECT_LT(index, 150);
+
+    // Saved as a table file and read back, the history gives the same figures.
+    const QString table = QDir(app.bench().CURRENTDIR).filePath(QStringLiteral("test.vmt"));
+    prompts.files.enqueue(table);
+    app.SaveTableClick();
+    const QString shown = app.fields().text(QStringLiteral("tivms"));
+    app.grids()[QStringLiteral("Gstorico")].setRows(1);
+    quint16 rows = 0;
+    ASSERT_TRUE(files::LeggiTabella(table, app.grids()[QStringLiteral("Gstorico")], rows));
+    app.bench().PUNTATORESTORICO = rows;
+    app.analysis().DataAnalysis();
+    EXPECT_EQ(app.fields().text(QStringLiteral("tivms")), shown);
 }
 
 }  // namespace
