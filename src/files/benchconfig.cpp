@@ -282,6 +282,8 @@ void BenchConfig::SalvaCfgBanco(IniFile& ini) const {
 
 int BenchConfig::SalvaDati(const QString& path) {
     IniFile ini;
+    // A file made on a Windows machine keeps its code page; a new one is UTF-8.
+    ini.setEncoding(core::fileEncoding(findCaseInsensitive(path)));
     SalvaCfgBanco(ini);
     if (!ini.save(path)) {
         if (hooks_.message) {

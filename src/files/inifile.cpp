@@ -29,7 +29,10 @@ bool IniFile::load(const QString& path) {
     return loadText(file.readAll());
 }
 
-bool IniFile::loadText(const QByteArray& text) {
+bool IniFile::loadText(const QByteArray& bytes) {
+    const core::DecodedText decoded = core::decodeText(bytes);
+    const QByteArray text = decoded.text.toUtf8();
+    encoding_ = decoded.encoding;
     data_->ini.Reset();
     const SI_Error result = data_->ini.LoadData(text.constData(), size_t(text.size()));
     if (result < 0) {
@@ -51,7 +54,7 @@ bool IniFile::save(const QString& path) {
         error_ = file.errorString();
         return false;
     }
-    const QByteArray bytes = text();
+    const QByteArray bytes = core::encodeText(QString::fromUtf8(text()), encoding_);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         error_ = file.errorString();
         return false;

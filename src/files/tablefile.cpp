@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include "core/textencoding.h"
 #include "link/conversions.h"
 
 namespace velmora::files {
@@ -22,11 +23,12 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
         }
         return false;
     }
-    QByteArray bytes;
+    QString text;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
-        bytes += '\n';
+        text += line + QLatin1Char('\n');
     }
+    // A file made on a Windows machine keeps its code page; a new one is UTF-8.
+    const QByteArray bytes = core::encodeText(text, core::fileEncoding(path));
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error) {
             *error = file.errorString();
@@ -73,7 +75,7 @@ bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCoun
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return false;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = core::decodeText(file.readAll()).text.split(QLatin1Char('\n'));
     if (lines.value(0).trimmed() != kTitle) {
         return false;
     }

@@ -18,12 +18,15 @@ bool Logbook::load(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
         memo_.clear();
+        encoding_ = core::TextEncoding::Utf8;
         return true;
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return false;
     }
-    QString text = QString::fromUtf8(file.readAll());
+    core::DecodedText decoded = core::decodeText(file.readAll());
+    encoding_ = decoded.encoding;
+    QString& text = decoded.text;
     if (text.endsWith(QLatin1Char('\n'))) {
         text.chop(1);
     }
@@ -36,11 +39,12 @@ bool Logbook::save(const QString& path) const {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         return false;
     }
+    QString text;
     for (const QString& line : memo_.lines()) {
-        file.write(line.toUtf8());
-        file.write("\n");
+        text += line + QLatin1Char('\n');
     }
-    return file.commit();
+    const QByteArray bytes = core::encodeText(text, encoding_);
+    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace velmora::runs

@@ -140,4 +140,25 @@ TEST(ConfigCommand, AMissingFileIsAnError) {
     EXPECT_TRUE(cli.readAllStandardError().contains("not found"));
 }
 
+// A configuration made on a Windows machine shows its accented texts and is
+// written back in its code page.
+TEST(ConfigCommand, ShowsAWindowsFileRightAndKeepsItsCodePage) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("velmora.ini"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Measure]\nUltimoCertificato=Collaudo Nicol\xF2 5 \x80\n");
+    file.close();
+    QProcess cli;
+    cli.start(QStringLiteral(VELMORA_CLI_PATH),
+              {QStringLiteral("config"), input, QStringLiteral("--write"), input});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject settings = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    EXPECT_EQ(settings.value(QStringLiteral("NOMECERTIFICATO")).toString(),
+              QStringLiteral("Collaudo Nicolò 5 €"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\nUltimoCertificato=Collaudo Nicol\xF2 5 \x80\n"));
+}
+
 }  // namespace

@@ -107,6 +107,47 @@ TEST_F(BenchConfigTest, ASavedFileRestoresEveryKey) {
     EXPECT_EQ(b.settingsSteps, 1);
 }
 
+// A configuration made on a Windows machine: its accented texts read right and
+// saving it writes the same Windows-1252 bytes back. A UTF-8 file stays UTF-8;
+// a new file (a per-head copy written for the first time) is UTF-8.
+TEST_F(BenchConfigTest, AWindowsFileReadsRightAndIsSavedInItsCodePage) {
+    Bench a;
+    a.fields.setText(QStringLiteral("TrackBar1"), QStringLiteral("120"));
+    a.fields.setText(QStringLiteral("toperatore"), QStringLiteral("Nicolò Bianchi"));
+    a.fields.setText(QStringLiteral("tnomecertificatore"), QStringLiteral("Rumorosità & Prove"));
+    a.fields.setText(QStringLiteral("Tindirizzocertificatore"),
+                     QStringLiteral("Via Università, Forlì"));
+    a.fields.setText(QStringLiteral("NomeFileCertificato"), QStringLiteral("Collaudo 5 €"));
+    a.grids[QStringLiteral("ALLARMPAR")].setCell(0, 1, QStringLiteral("Tensione ± (mV)"));
+    ASSERT_EQ(a.config.SalvaDati(file(QStringLiteral("utf8.ini"))), 0);
+    const QByteArray utf8 = contents(QStringLiteral("utf8.ini"));
+    ASSERT_TRUE(utf8.contains("Operatore=Nicol\xC3\xB2 Bianchi\n"));
+    const QByteArray windows =
+        core::encodeText(QString::fromUtf8(utf8), core::TextEncoding::Windows1252);
+    ASSERT_TRUE(windows.contains("Operatore=Nicol\xF2 Bianchi\n"));
+    ASSERT_TRUE(windows.contains("UltimoCertificato=Collaudo 5 \x80\n"));
+    write(QStringLiteral("Velmora.ini"), windows);
+
+    Bench b;
+    b.config.LeggiDati(file(QStringLiteral("velmora.ini")));
+    EXPECT_EQ(b.fields.text(QStringLiteral("toperatore")), QStringLiteral("Nicolò Bianchi"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("tnomecertificatore")),
+              QStringLiteral("Rumorosità & Prove"));
+    EXPECT_EQ(b.fields.text(QStringLiteral("Tindirizzocertificatore")),
+              QStringLiteral("Via Università, Forlì"));
+    EXPECT_EQ(b.state.NOMECERTIFICATO, QStringLiteral("Collaudo 5 €"));
+    EXPECT_EQ(b.grids[QStringLiteral("ALLARMPAR")].cell(0, 1), QStringLiteral("Tensione ± (mV)"));
+    ASSERT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), 0);
+    EXPECT_EQ(contents(QStringLiteral("Velmora.ini")).toStdString(), windows.toStdString());
+
+    ASSERT_EQ(b.config.SalvaDati(file(QStringLiteral("utf8.ini"))), 0);
+    EXPECT_EQ(contents(QStringLiteral("utf8.ini")).toStdString(), utf8.toStdString());
+    b.fields.setText(QStringLiteral("Serialetesta"), QStringLiteral("VM4K-2417"));
+    const QString head = b.config.headFileName(true);
+    ASSERT_EQ(b.config.SalvaDati(file(head)), 0);
+    EXPECT_EQ(contents(head).toStdString(), utf8.toStdString());
+}
+
 TEST_F(BenchConfigTest, ReadingIgnoresLetterCaseAndKeepsDefaults) {
     write(QStringLiteral("VELMORA.INI"),
           "[interface]\nlingua=1\nultimapagina=7\n[BENCH]\ndotazione=SNS\nPORTA=9\n"

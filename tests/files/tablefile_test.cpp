@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <optional>
+
 #include <QTemporaryDir>
+#include "core/textencoding.h"
 
 namespace velmora::files {
 namespace {
@@ -94,6 +97,47 @@ TEST_F(TableFileTest, ForeignShortAndLyingFiles) {
     EXPECT_EQ(back.cell(11, 1), QStringLiteral("l"));
     EXPECT_EQ(back.cell(1, 2), QStringLiteral("n"));  // read until the line ended
     EXPECT_EQ(back.cell(2, 2), QString());
+}
+
+// A table file is read in the encoding its bytes show and saved back in it;
+// a new table file is UTF-8.
+TEST_F(TableFileTest, AccentedCellsKeepTheFilesEncoding) {
+    const QStringList cells =
+        QStringLiteral("0.00;;1000;0;0;10;10;100;0;0;0;Rumorosità 5 € (Nicolò)").split(';');
+    const struct {
+        const char* name;
+        std::optional<core::TextEncoding> existing;  // none: a new file
+        core::TextEncoding saved;
+    } cases[] = {
+        {"windows.vmt", core::TextEncoding::Windows1252, core::TextEncoding::Windows1252},
+        {"utf8.vmt", core::TextEncoding::Utf8, core::TextEncoding::Utf8},
+        {"marked.vmt", core::TextEncoding::Utf8WithBom, core::TextEncoding::Utf8WithBom},
+        {"new.vmt", std::nullopt, core::TextEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral("Tabella dati Velmora\nNome file: ") + path(c.name) +
+                             QStringLiteral("\nNumero righe: 2\n") + cells.join(';') +
+                             QStringLiteral(";\n");
+        core::TextGrid grid(12, 2);
+        quint16 rows = 2;
+        if (c.existing) {
+            QFile file(path(c.name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(core::encodeText(text, *c.existing));
+            file.close();
+            ASSERT_TRUE(LeggiTabella(path(c.name), grid, rows)) << c.name;
+            EXPECT_EQ(grid.cell(11, 1), cells.at(11)) << c.name;
+        } else {
+            for (int column = 0; column < 12; ++column) {
+                grid.setCell(column, 1, cells.at(column));
+            }
+        }
+        ASSERT_TRUE(SalvaTabellaDati(grid, rows, path(c.name), nullptr)) << c.name;
+        QFile saved(path(c.name));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toStdString(), core::encodeText(text, c.saved).toStdString())
+            << c.name;
+    }
 }
 
 TEST_F(TableFileTest, GridExportAndCsv) {

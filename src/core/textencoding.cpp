@@ -1,0 +1,53 @@
+#include "textencoding.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace velmora::core {
+
+namespace {
+
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+const char* const kWindows1252 = "windows-1252";
+
+}  // namespace
+
+DecodedText decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf8Mark)) {
+        return {QString::fromUtf8(bytes.sliced(kUtf8Mark.size())), TextEncoding::Utf8WithBom};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return {text, TextEncoding::Utf8};
+    }
+    QStringDecoder windows(kWindows1252, QStringConverter::Flag::Stateless);
+    // Qt built without ICU lacks the code page: Latin-1 then reads all but 0x80-0x9F right.
+    return {windows.isValid() ? windows.decode(bytes) : QString::fromLatin1(bytes),
+            TextEncoding::Windows1252};
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Windows1252) {
+        QStringEncoder windows(kWindows1252, QStringConverter::Flag::Stateless);
+        if (windows.isValid()) {
+            QByteArray bytes = windows.encode(text);
+            if (!windows.hasError()) {
+                return bytes;
+            }
+        }
+        return text.toUtf8();
+    }
+    return (encoding == TextEncoding::Utf8WithBom ? kUtf8Mark : QByteArray()) + text.toUtf8();
+}
+
+TextEncoding fileEncoding(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return TextEncoding::Utf8;
+    }
+    return decodeText(file.readAll()).encoding;
+}
+
+}  // namespace velmora::core
