@@ -586,6 +586,26 @@ support@velmora.example
 Click anywhere on this panel to close it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>given with --data-dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start folder holds Velmora.ini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run from its build folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user&apos;s data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data folder: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::AdcPage</name>

@@ -588,6 +588,26 @@ Click anywhere on this panel to close it</source>
 support@velmora.example
 Fare clic sul pannello per chiuderlo</translation>
     </message>
+    <message>
+        <source>given with --data-dir</source>
+        <translation>indicata con --data-dir</translation>
+    </message>
+    <message>
+        <source>the start folder holds Velmora.ini</source>
+        <translation>la cartella di avvio contiene Velmora.ini</translation>
+    </message>
+    <message>
+        <source>run from its build folder</source>
+        <translation>avviato dalla sua cartella di compilazione</translation>
+    </message>
+    <message>
+        <source>the user&apos;s data folder</source>
+        <translation>la cartella dati dell&apos;utente</translation>
+    </message>
+    <message>
+        <source>Data folder: %1 (%2)</source>
+        <translation>Cartella dati: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::AdcPage</name>

@@ -1,5 +1,6 @@
 // velmora-cli: the bench without its window, for scripts and logging.
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 #include <csignal>
 
@@ -8,37 +9,67 @@
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "core/batchprompts.h"
+#include "core/datafolder.h"
 #include "core/systemclock.h"
 
 namespace {
 
-int usage(QTextStream& err, const QString& problem = {}) {
-    if (!problem.isEmpty()) {
-        err << "velmora-cli: " << problem << '\n';
-    }
-    err << "usage:\n"
-           "  velmora-cli ports\n"
-           "      list the serial ports of this system, one per line\n"
-           "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
-           "      run the bench link and print one JSON object per line for every good\n"
-           "      measurement frame and every link event; --send sends a command such\n"
-           "      as [I1] once the head answers\n"
-           "  velmora-cli config FILE [--write OUT]\n"
-           "      read a configuration as the program does at start, print the settings\n"
-           "      it applied as JSON, and with --write save it as the program does at exit\n"
-           "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
-           "      analyse a test's table file and print the analysis as JSON\n"
-           "  velmora-cli csv FILE.vmt OUT.csv\n"
-           "      export a test's table file as CSV\n";
-    return 2;
+// The folder whose Velmora.ini the bench reads, chosen as the window chooses it.
+velmora::core::DataFolder dataFolder(const QString& option) {
+    return velmora::core::chooseDataFolder(velmora::core::runningProgramFacts(option));
 }
 
-int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
+// Takes "--data-dir DIR" (or "--data-dir=DIR") out of the arguments, wherever it stands.
+QString takeDataDirOption(QStringList& args) {
+    QString value;
+    for (qsizetype i = 0; i < args.size();) {
+        if (args[i] == QLatin1String("--data-dir") && i + 1 < args.size()) {
+            value = args[i + 1];
+            args.remove(i, 2);
+        } else if (args[i].startsWith(QLatin1String("--data-dir="))) {
+            value = args[i].mid(11);
+            args.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    return value;
+}
+
+int usage(QTextStream& stream, const QString& problem, const QString& dataDirOption) {
+    if (!problem.isEmpty()) {
+        stream << "velmora-cli: " << problem << '\n';
+    }
+    stream << "usage:\n"
+              "  velmora-cli ports\n"
+              "      list the serial ports of this system, one per line\n"
+              "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
+              "      run the bench link and print one JSON object per line for every good\n"
+              "      measurement frame and every link event; --send sends a command such\n"
+              "      as [I1] once the head answers\n"
+              "  velmora-cli config FILE [--write OUT]\n"
+              "      read a configuration as the program does at start, print the settings\n"
+              "      it applied as JSON, and with --write save it as the program does at exit\n"
+              "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
+              "      analyse a test's table file and print the analysis as JSON\n"
+              "  velmora-cli csv FILE.vmt OUT.csv\n"
+              "      export a test's table file as CSV\n"
+              "  velmora-cli --version | --help\n"
+              "every command takes --data-dir DIR: the folder whose Velmora.ini monitor reads;\n"
+              "without it, the start folder when that holds a Velmora.ini or the program runs\n"
+              "from its build folder, else the user's data folder (as the window chooses).\n"
+              "Now: "
+           << QDir::toNativeSeparators(dataFolder(dataDirOption).path) << '\n';
+    return problem.isEmpty() ? 0 : 2;
+}
+
+int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& out,
+            QTextStream& err) {
     using velmora::cli::Monitor;
     Monitor::Options options;
     const QString problem = velmora::cli::parseMonitorOptions(args, &options);
     if (!problem.isEmpty()) {
-        return usage(err, problem);
+        return usage(err, problem, dataDirOption);
     }
     velmora::core::SystemClock clock;
     velmora::core::SilentBeeper beeper;
@@ -46,12 +77,13 @@ int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << text << '\n';
         err.flush();
     });
+    const QString workDir = dataFolder(dataDirOption).path;
+    QDir().mkpath(workDir);
     const QString simulated = velmora::app::simulatedPortName();
     const QString port = options.port;
     velmora::app::Orchestrator app(velmora::app::Services{
         clock, beeper, prompts, velmora::app::deviceFactory(),
-        [port] { return port.isEmpty() ? QStringList() : QStringList{port}; }, QString(),
-        simulated});
+        [port] { return port.isEmpty() ? QStringList() : QStringList{port}; }, workDir, simulated});
     if (options.simulate) {
         app.serial().setListedVirtualPort(simulated);
     }
@@ -66,11 +98,20 @@ int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
+    // Named as the window is, so both find the same user data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const QString dataDirOption = takeDataDirOption(args);
     const QString command = args.value(0);
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        out << "velmora-cli " << VELMORA_VERSION << '\n';
+        return 0;
+    }
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        return usage(out, {}, dataDirOption);
+    }
     if (command == QLatin1String("ports")) {
         for (const QString& p : velmora::app::systemPortLister()()) {
             out << p << '\n';
@@ -88,7 +129,10 @@ int main(int argc, char* argv[]) {
         return velmora::cli::runConfigCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("monitor")) {
-        return monitor(args.mid(1), out, err);
+        return monitor(args.mid(1), dataDirOption, out, err);
     }
-    return usage(err);
+    return usage(err,
+                 command.isEmpty() ? QStringLiteral("no command")
+                                   : QStringLiteral("unknown command ") + command,
+                 dataDirOption);
 }

@@ -1,5 +1,6 @@
 #include "overlays.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -71,7 +72,12 @@ AboutPanel::AboutPanel(QWidget* parent) : QFrame(parent) {
     layout->addWidget(logo);
     layout->addWidget(heading_);
     layout->addWidget(contacts_);
+    dataFolderLabel_ = new QLabel(this);
+    dataFolderLabel_->setObjectName(QStringLiteral("DataFolder"));
+    dataFolderLabel_->setAlignment(Qt::AlignCenter);
+    dataFolderLabel_->setWordWrap(true);
     layout->addWidget(version);
+    layout->addWidget(dataFolderLabel_);
     retranslate();
 }
 
@@ -80,6 +86,32 @@ void AboutPanel::retranslate() {
     contacts_->setText(
         tr("Velmora bench support\nsupport@velmora.example\n"
            "Click anywhere on this panel to close it"));
+    dataFolderLabel_->setText(dataFolder_.path.isEmpty() ? QString() : dataFolderText(dataFolder_));
+}
+
+void AboutPanel::setDataFolder(const core::DataFolder& folder) {
+    dataFolder_ = folder;
+    retranslate();
+}
+
+QString AboutPanel::dataFolderText(const core::DataFolder& folder) {
+    using Reason = core::DataFolder::Reason;
+    QString why;
+    switch (folder.reason) {
+        case Reason::Option:
+            why = tr("given with --data-dir");
+            break;
+        case Reason::ConfigurationHere:
+            why = tr("the start folder holds Velmora.ini");
+            break;
+        case Reason::BuildTree:
+            why = tr("run from its build folder");
+            break;
+        case Reason::UserData:
+            why = tr("the user's data folder");
+            break;
+    }
+    return tr("Data folder: %1 (%2)").arg(QDir::toNativeSeparators(folder.path), why);
 }
 
 void AboutPanel::mousePressEvent(QMouseEvent*) {

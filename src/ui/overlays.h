@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "core/datafolder.h"
+
 class QLabel;
 class QProgressBar;
 
@@ -28,12 +30,16 @@ class WaitingPanelWidget : public QFrame {
     QProgressBar* progress_;
 };
 
-// The about panel: the maker's contacts and the program's version; a click hides it.
+// The about panel: the maker's contacts, the program's version and the folder
+// it keeps its files in; a click hides it.
 class AboutPanel : public QFrame {
     Q_OBJECT
   public:
     explicit AboutPanel(QWidget* parent);
     void retranslate();
+    void setDataFolder(const core::DataFolder& folder);
+    // "Data folder: PATH (why)" in the current language.
+    static QString dataFolderText(const core::DataFolder& folder);
 
   signals:
     void clicked();
@@ -44,6 +50,8 @@ class AboutPanel : public QFrame {
   private:
     QLabel* heading_;
     QLabel* contacts_;
+    QLabel* dataFolderLabel_;
+    core::DataFolder dataFolder_;
 };
 
 }  // namespace velmora::ui

@@ -1,0 +1,51 @@
+# What an installation holds, and the Debian package CPack makes of it
+# (scripts/package builds it from a clean release tree).
+include(GNUInstallDirs)
+
+# The programs link only the system's shared libraries, so installed they need no
+# library search path of their own.
+foreach(program velmora velmora-cli headsim)
+  if(TARGET ${program})
+    set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
+  endif()
+endforeach()
+
+install(TARGETS velmora-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET headsim)
+  install(TARGETS headsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET velmora)
+  install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.velmora.Velmora.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "Velmora")
+set(CPACK_PACKAGE_CONTACT "Velmora bench support <support@velmora.example>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The long description, as Debian lays it out: lines under 80 columns, " ." between paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Velmora drives a test bench on which a multirotor drone stands on a measuring"
+  "head (load cells, strain gauge, drone voltage and current, power relay,"
+  "accelerometer, air sensors). It receives the head's frames over a serial line,"
+  "turns them into forces, thrust, power and the efficiency index, shows them"
+  "live, runs timed tests and keeps their results, tables and certificates."
+  "Every text is in Italian and English."
+  "."
+  "The package holds the window (velmora), the bench without a window for"
+  "scripts (velmora-cli) and the simulated measuring head on a pseudo-terminal"
+  "(velmora-headsim).")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Depends is computed from the shared libraries the programs load.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
