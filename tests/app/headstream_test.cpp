@@ -147,6 +147,7 @@ TEST_F(HeadStreamTest, APortOfNoiseOrOfFramesFailingTheirCheckIsNoHead) {
 using SimulatedHeadStreamTest = SimulatedBench;
 
 TEST_F(SimulatedHeadStreamTest, AHeadWhoseFramesAllFailTheirCheckIsLost) {
+    app.lingua(1);
     sim::OperatorConsole console(*head);
     ASSERT_EQ(console.execute(QStringLiteral("damage 1000000")), QStringLiteral("ok"));
     QSignalSpy lost(&app.watchdog(), &LinkWatchdog::headLost);
