@@ -266,6 +266,14 @@
         <source>Level zeroed on the measure head</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Head event table full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows: further events go to the trace only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::HeadMemory</name>
@@ -309,6 +317,14 @@
     </message>
     <message>
         <source>CONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port brings data but no valid frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong device or wrong speed?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -476,6 +492,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::app::WaitingPanel</name>
+    <message>
+        <source>Too many notices from the head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older notices dropped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::ConnectionLosses</name>
     <message>
         <source>is not a valid number</source>
@@ -571,6 +598,14 @@
     </message>
     <message>
         <source>Automatic setting of the filter at 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History table full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows: the test goes on, no more rows are added</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

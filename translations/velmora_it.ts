@@ -266,6 +266,14 @@
         <source>Level zeroed on the measure head</source>
         <translation>Azzerata bolla sulla testa di misura</translation>
     </message>
+    <message>
+        <source>Head event table full</source>
+        <translation>Tabella eventi della testa piena</translation>
+    </message>
+    <message>
+        <source>%1 rows: further events go to the trace only</source>
+        <translation>%1 righe: gli eventi successivi vanno solo nella traccia</translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::HeadMemory</name>
@@ -310,6 +318,14 @@
     <message>
         <source>CONNECT</source>
         <translation>CONNETTI</translation>
+    </message>
+    <message>
+        <source>The port brings data but no valid frames</source>
+        <translation>La porta riceve dati ma nessun frame valido</translation>
+    </message>
+    <message>
+        <source>Wrong device or wrong speed?</source>
+        <translation>Dispositivo sbagliato o velocità errata?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +492,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::app::WaitingPanel</name>
+    <message>
+        <source>Too many notices from the head</source>
+        <translation>Troppi avvisi dalla testa di misura</translation>
+    </message>
+    <message>
+        <source>Older notices dropped: %1</source>
+        <translation>Avvisi precedenti scartati: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::ConnectionLosses</name>
     <message>
         <source>is not a valid number</source>
@@ -572,6 +599,14 @@
     <message>
         <source>Automatic setting of the filter at 1</source>
         <translation>Impostazione automatica del filtro misure a 1</translation>
+    </message>
+    <message>
+        <source>History table full</source>
+        <translation>Tabella storico piena</translation>
+    </message>
+    <message>
+        <source>%1 rows: the test goes on, no more rows are added</source>
+        <translation>%1 righe: il test continua, non si aggiungono altre righe</translation>
     </message>
 </context>
 <context>

@@ -34,8 +34,20 @@ struct AppContext {
     link::CommandSender& sender;
     // Adds a row with this reason to the event history of a test run.
     std::function<void(const QString&)> AddStorico;
+    // Above 0 while a frame from the head is being handled.
+    int handlingHeadFrame = 0;
 
     bool italian() const { return bench.TIPOLINGUA == 0; }
+    // A text that is not a valid number: a box for the operator who typed it,
+    // but only a trace line while a frame from the head is being handled, so
+    // that nothing the head sends can stop the program.
+    void invalidNumber(const QString& message) {
+        if (handlingHeadFrame > 0) {
+            trace.append(message);
+        } else {
+            prompts.message(message);
+        }
+    }
 };
 
 }  // namespace velmora::app

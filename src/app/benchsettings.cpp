@@ -43,7 +43,7 @@ void BenchSettings::SetConfig() {
 
     auto whole = [this, &f](const char* field) {
         return link::TXTTOINT(f.text(QLatin1String(field)), core::decimalSeparator(),
-                              [this](const QString& m) { ctx_.prompts.message(m); });
+                              [this](const QString& m) { ctx_.invalidNumber(m); });
     };
     b.HRANGE = static_cast<quint16>(whole("hovRange"));
     b.FILTER = whole("sfilter");

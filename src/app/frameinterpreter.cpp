@@ -1,5 +1,7 @@
 #include "frameinterpreter.h"
 
+#include <cmath>
+
 #include "core/numberformat.h"
 #include "link/conversions.h"
 #include "link/fieldnames.h"
@@ -38,6 +40,12 @@ void FrameInterpreter::setRawRow(int row, const QString& text) {
 
 bool FrameInterpreter::Interpreta(const QByteArray& raw) {
     ctx_.link.TRXREADY = ctx_.clock.tickMs();
+    // Whatever the handlers meet while the head's frame is handled, no box opens.
+    struct HeadFrameScope {
+        int& depth;
+        explicit HeadFrameScope(int& d) : depth(d) { ++depth; }
+        ~HeadFrameScope() { --depth; }
+    } scope(ctx_.handlingHeadFrame);
     if (raw.isEmpty() || raw.front() != '[' || raw.back() != ']') {
         return false;
     }
@@ -92,6 +100,20 @@ void FrameInterpreter::badChecksum(QChar kind, const QString& frame, const Value
                                                    link::generalNumber(list.CHECK)));
 }
 
+std::optional<qint32> FrameInterpreter::wholeNumber(const QString& text) const {
+    bool valid = true;
+    const qint32 value =
+        link::TXTTOINT(text, core::decimalSeparator(), [&valid](const QString&) { valid = false; });
+    return valid ? std::optional<qint32>(value) : std::nullopt;
+}
+
+void FrameInterpreter::badNumber(QChar kind, const QString& frame, const QString& text) {
+    setRawRow(kStateRow, QStringLiteral("Error!"));
+    ctx_.trace.append(frame.left(frame.size() - 1) + QStringLiteral(" Not a whole number: ") +
+                      text);
+    emit rejected(kind, QStringLiteral("%1 is not a whole number").arg(text));
+}
+
 bool FrameInterpreter::environment(const QString& frame) {
     const ValueList list = link::readEnvironment(frame);
     if (list.outcome != ValueList::Outcome::Good) {
@@ -118,15 +140,19 @@ bool FrameInterpreter::fastMeasures(const QString& frame) {
         badChecksum(QLatin1Char('N'), frame, list);
         return false;
     }
+    // The status word is a whole number; one that is not makes the frame bad.
+    const auto status = wholeNumber(list.texts.at(11));
+    if (!status) {
+        badNumber(QLatin1Char('N'), frame, list.texts.at(11));
+        return false;
+    }
     for (int k = 0; k < 12; ++k) {
         setRawRow(kFastSlots[k].row, list.texts.at(k));
         if (kFastSlots[k].misure >= 0) {
             ctx_.bench.MISURE[kFastSlots[k].misure] = list.values.at(k);
         }
     }
-    // The status word is a whole number.
-    ctx_.bench.MISURE[21] = link::TXTTOINT(list.texts.at(11), core::decimalSeparator(),
-                                           [this](const QString& m) { ctx_.prompts.message(m); });
+    ctx_.bench.MISURE[21] = *status;
     if (hooks_.InterpreteN) {
         hooks_.InterpreteN();
     }
@@ -150,12 +176,17 @@ bool FrameInterpreter::allMeasures(const QString& frame) {
         badChecksum(QLatin1Char('M'), frame, list);
         return false;
     }
+    // The status bits are the low byte of a whole number.
+    if (!(std::fabs(b.MISURE1[21]) < 2147483648.0)) {
+        badNumber(QLatin1Char('M'), frame, list.texts.at(21));
+        return false;
+    }
     measure::applySampleFilter(b);
     if (hooks_.InterpreteM) {
         hooks_.InterpreteM();
     }
     setRawRow(kStateRow, QStringLiteral("Good M"));
-    b.STATO = static_cast<quint8>(static_cast<qint64>(b.MISURE[21]) & 0xFF);
+    b.STATO = static_cast<quint8>(static_cast<qint32>(b.MISURE[21]) & 0xFF);
     const QString errorPanel = QStringLiteral("showerr2");
     ctx_.fields.setVisible(errorPanel, false);
     if (b.STATO & 0x02) {
@@ -178,13 +209,22 @@ void FrameInterpreter::headEvent(const QString& frame) {
     const measure::BenchState& b = ctx_.bench;
     core::TextGrid& events = ctx_.grids[QStringLiteral("GStorico2")];
     const int row = b.PSTORICO2;
-    const auto hundredths =
-        static_cast<quint16>(link::TXTTOINT((*fields)[0], core::decimalSeparator(),
-                                            [this](const QString& m) { ctx_.prompts.message(m); }));
+    // The last row, once written, is the last: the counter cannot go past it.
+    if (row >= kMaxEvents && !events.cell(0, kMaxEvents).isEmpty()) {
+        eventRefused(frame);
+        return;
+    }
     using core::fixed;
     using measure::Quantity;
+    // An event whose time is not a number keeps its other fields.
+    const auto time = wholeNumber((*fields)[0]);
+    if (time) {
+        events.setCell(0, row, fixed(static_cast<quint16>(*time) / 100.0, 2));
+    } else {
+        badNumber(QLatin1Char('T'), frame, (*fields)[0]);
+        events.setCell(0, row, QStringLiteral("---"));
+    }
     const measure::Units units(ctx_.fields);
-    events.setCell(0, row, fixed(hundredths / 100.0, 2));
     events.setCell(10, row, (*fields)[1]);
     events.setCell(11, row, (*fields)[2]);
     events.setCell(1, row, ctx_.grids[QStringLiteral("Ambiente")].cell(1, 3));
@@ -198,19 +238,44 @@ void FrameInterpreter::headEvent(const QString& frame) {
     events.setCell(8, row, units.show(Quantity::SpecificPower, b.POTENZASPECIFICA, 0));
     events.setCell(9, row, units.show(Quantity::Index, b.INDICEVM, 2));
     ctx_.beeper.beep(2000, 300);
-    ctx_.bench.PSTORICO2 = row + 1;
-    events.setRows(ctx_.bench.PSTORICO2 + 1);
+    eventsFullSaid_ = false;
+    if (row < kMaxEvents) {
+        ctx_.bench.PSTORICO2 = row + 1;
+        events.setRows(ctx_.bench.PSTORICO2 + 1);
+    }
+}
+
+void FrameInterpreter::eventRefused(const QString& frame) {
+    // The table keeps what it holds; the event is still in the trace.
+    ctx_.trace.append(frame);
+    if (eventsFullSaid_) {
+        return;
+    }
+    eventsFullSaid_ = true;
+    ctx_.waiting.ShowProgress(100, tr("Head event table full"),
+                              tr("%1 rows: further events go to the trace only").arg(kMaxEvents),
+                              3);
+    if (hooks_.AddLogbook) {
+        hooks_.AddLogbook(QStringLiteral("Tabella eventi testa piena: %1 righe").arg(kMaxEvents));
+    }
 }
 
 void FrameInterpreter::identity(const QString& frame) {
-    if (const auto id = link::readIdentity(frame)) {
-        ctx_.fields.setText(names::kStatusInfo, frame.mid(1));
-        ctx_.fields.setText(QStringLiteral("Serialetesta"), id->serial);
-        ctx_.fields.setText(QStringLiteral("versionefw"), id->version);
-        ctx_.fields.setText(QStringLiteral("datafw"), id->date);
-        ctx_.beeper.beep(2000, 300);
-        ctx_.link.RXBUF.clear();
+    const auto id = link::readIdentity(frame);
+    if (!id) {
+        // Without its identity section a V frame tells nothing about a head
+        // (line noise makes such frames): it is only traced.
+        ctx_.trace.append(frame);
+        emit rejected(QLatin1Char('V'), QStringLiteral("no identity section"));
+        return;
     }
+    ++ctx_.link.headFrames;
+    ctx_.fields.setText(names::kStatusInfo, frame.mid(1));
+    ctx_.fields.setText(QStringLiteral("Serialetesta"), id->serial);
+    ctx_.fields.setText(QStringLiteral("versionefw"), id->version);
+    ctx_.fields.setText(QStringLiteral("datafw"), id->date);
+    ctx_.beeper.beep(2000, 300);
+    ctx_.link.RXBUF.clear();
     if (hooks_.SetConfig) {
         hooks_.SetConfig();
     }
@@ -221,32 +286,51 @@ void FrameInterpreter::identity(const QString& frame) {
 void FrameInterpreter::memory(const QString& frame) {
     ctx_.trace.append(frame);
     const link::MemoryFrame words = link::readMemory(frame);
-    if (!words.checksumGood()) {
+    if (!words.complete || !words.checksumGood()) {
         // The head's data are not to be trusted: nothing changes, and the
         // watchdog keeps asking.
-        ctx_.waiting.ShowProgress(100, QStringLiteral("Dati errati dalla testa di misura"),
-                                  frame.mid(1), 3);
-        emit rejected(QLatin1Char('L'), QStringLiteral("memory checksum word does not match"));
+        badMemoryData(frame);
+        emit rejected(QLatin1Char('L'),
+                      words.complete ? QStringLiteral("memory checksum word does not match")
+                                     : QStringLiteral("memory frame too short for 25 words"));
         return;
     }
+    ++ctx_.link.headFrames;
     if (hooks_.memoryFrame) {
         hooks_.memoryFrame(frame, words);
     }
 }
 
+void FrameInterpreter::badMemoryData(const QString& frame) {
+    ctx_.waiting.ShowProgress(100, QStringLiteral("Dati errati dalla testa di misura"),
+                              frame.mid(1), 3, NoticeFrom::Head);
+}
+
 void FrameInterpreter::echo(const QString& frame) {
+    const link::MemoryFrame words = link::readMemory(frame);
+    if (!words.complete) {
+        // Missing words would read as 0 and could pass for a written zero.
+        ctx_.trace.append(frame);
+        badMemoryData(frame);
+        emit rejected(QLatin1Char('l'), QStringLiteral("memory frame too short for 25 words"));
+        return;
+    }
+    if (words.checksumGood()) {
+        ++ctx_.link.headFrames;
+    }
     if (hooks_.echoFrame) {
-        hooks_.echoFrame(frame, link::readMemory(frame));
+        hooks_.echoFrame(frame, words);
     }
 }
 
 void FrameInterpreter::message(const QString& frame) {
-    ctx_.waiting.ShowProgress(100, tr("Message from head"), frame.mid(2), 3);
+    ctx_.waiting.ShowProgress(100, tr("Message from head"), frame.mid(2), 3, NoticeFrom::Head);
     ctx_.trace.append(frame);
 }
 
 void FrameInterpreter::levelZeroed(const QString& frame) {
-    ctx_.waiting.ShowProgress(100, tr("Level zeroed on the measure head"), QString(), 1);
+    ctx_.waiting.ShowProgress(100, tr("Level zeroed on the measure head"), QString(), 1,
+                              NoticeFrom::Head);
     ctx_.beeper.beep(2000, 300);
     ctx_.trace.append(frame);
     ctx_.trace.append(QStringLiteral("Azzerata bolla sulla testa di misura"));

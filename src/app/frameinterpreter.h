@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <limits>
 
 #include "app/appcontext.h"
 #include "link/frameparser.h"
@@ -27,7 +28,11 @@ class FrameInterpreter : public QObject {
         std::function<void(const QString& frame, const link::MemoryFrame&)> echoFrame;
         // Applies the bench parameters once the head has told who it is.
         std::function<void()> SetConfig;
+        std::function<void(const QString&)> AddLogbook;
     };
+    // The head-event grid holds at most this many events (its row counter's range).
+    static constexpr int kMaxEvents =
+        std::numeric_limits<decltype(measure::BenchState::PSTORICO2)>::max();
 
     explicit FrameInterpreter(AppContext& ctx, QObject* parent = nullptr);
     Hooks& hooks() { return hooks_; }
@@ -44,9 +49,13 @@ class FrameInterpreter : public QObject {
     bool fastMeasures(const QString& frame);
     bool allMeasures(const QString& frame);
     void badChecksum(QChar kind, const QString& frame, const link::ValueList& list);
+    void badNumber(QChar kind, const QString& frame, const QString& text);
+    std::optional<qint32> wholeNumber(const QString& text) const;
+    void eventRefused(const QString& frame);
     void headEvent(const QString& frame);
     void identity(const QString& frame);
     void memory(const QString& frame);
+    void badMemoryData(const QString& frame);
     void echo(const QString& frame);
     void message(const QString& frame);
     void levelZeroed(const QString& frame);
@@ -55,6 +64,7 @@ class FrameInterpreter : public QObject {
     AppContext& ctx_;
     Hooks hooks_;
     core::TextGrid* rawGrid_ = nullptr;
+    bool eventsFullSaid_ = false;
 };
 
 }  // namespace velmora::app

@@ -33,7 +33,7 @@ double HeadMemory::value(int row) const {
 
 qint32 HeadMemory::wholeValue(int row) const {
     return link::TXTTOINT(ctx_.grids[kGrid].cell(2, row), core::decimalSeparator(),
-                          [this](const QString& m) { ctx_.prompts.message(m); });
+                          [this](const QString& m) { ctx_.invalidNumber(m); });
 }
 
 void HeadMemory::TestaParametriMisure() {
@@ -169,7 +169,7 @@ void HeadMemory::memoryFrame(const QString&, const link::MemoryFrame& memory) {
                            ctx_.fields.checked(QStringLiteral("CheckBox7")));
     TestaParametriMisure();
     const QString line = headLine();
-    ctx_.waiting.ShowProgress(100, tr("Data imported from head"), line, 3);
+    ctx_.waiting.ShowProgress(100, tr("Data imported from head"), line, 3, NoticeFrom::Head);
     ctx_.fields.setText(link::names::kStatusInfo, line);
     ctx_.link.TESTALETTA = true;
     ctx_.link.RXBUF.clear();
@@ -182,7 +182,8 @@ void HeadMemory::echoFrame(const QString& frame, const link::MemoryFrame& memory
     core::TextGrid& grid = ctx_.grids[kGrid];
     for (int row = 1; row <= 24; ++row) {
         if (signedWord(memory.words[row - 1]) != grid.cell(2, row)) {
-            ctx_.waiting.ShowProgress(100, QStringLiteral("Errore registrazione"), frame, 3);
+            ctx_.waiting.ShowProgress(100, QStringLiteral("Errore registrazione"), frame, 3,
+                                      NoticeFrom::Head);
             ctx_.link.RXBUF.clear();
             return;
         }
@@ -192,7 +193,7 @@ void HeadMemory::echoFrame(const QString& frame, const link::MemoryFrame& memory
         ctx_.fields.setText(QLatin1String(offsets[row - 1]),
                             signedWord(quint16(link::HEXTODEC(grid.cell(1, row)))));
     }
-    ctx_.waiting.ShowProgress(100, tr("Data save on head ok"), QString(), 3);
+    ctx_.waiting.ShowProgress(100, tr("Data save on head ok"), QString(), 3, NoticeFrom::Head);
     ctx_.trace.append(frame);
     TestaParametriMisure();
     if (SetConfig) {

@@ -57,6 +57,14 @@ void LinkWatchdog::lost() {
     ctx_.fields.setText(names::kLinkPanel, tr("CONNECT"));
 }
 
+void LinkWatchdog::noValidFrames() {
+    const QString title = tr("The port brings data but no valid frames");
+    const QString detail = tr("Wrong device or wrong speed?");
+    ctx_.trace.append(title);
+    ctx_.fields.setText(names::kStatusLink, title);
+    ctx_.waiting.ShowProgress(100, title, detail, 3);
+}
+
 void LinkWatchdog::Timer4Timer() {
     const QDateTime now = ctx_.clock.now();
     const QLocale locale = QLocale::system();

@@ -10,8 +10,8 @@ namespace velmora::app {
 
 // The link watchdog (Timer3Timer) and the clock (Timer4Timer). The watchdog
 // asks a new head for its identity, declares a silent head lost after five
-// ticks without data, closes the port, and searches for ports every 8 s while
-// no head answers. The clock shows date and time and counts frames per second.
+// ticks without a valid frame, closes the port, and searches for ports every
+// 8 s while no head answers. The clock shows date and time and counts frames per second.
 class LinkWatchdog : public QObject {
     Q_OBJECT
   public:
@@ -20,6 +20,9 @@ class LinkWatchdog : public QObject {
 
     void Timer3Timer();
     void Timer4Timer();
+    // The port brings data but no valid frame: the operator is told why no
+    // head is found; the watchdog goes on as for a silent head.
+    void noValidFrames();
 
   signals:
     void headLost();

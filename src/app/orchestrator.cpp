@@ -11,7 +11,9 @@ namespace velmora::app {
 namespace names = link::names;
 
 namespace {
+// The trace keeps its last lines, each cut to a length no frame of the head reaches.
 constexpr int kTraceLines = 5000;
+constexpr int kTraceLineLength = 1000;
 const QString kVersionCaption = QStringLiteral("Velmora  Rel.5.0  15/12/2018");
 const QString kLogFile = QStringLiteral("Velmora.log");
 // Tabs of the engineering view.
@@ -22,7 +24,7 @@ const QStringList kEngineeringTabs{QStringLiteral("TabSheet2"), QStringLiteral("
 Orchestrator::Orchestrator(Services services, QObject* parent)
     : QObject(parent),
       services_(std::move(services)),
-      trace_(kTraceLines),
+      trace_(kTraceLines, kTraceLineLength),
       waiting_(services_.clock),
       serial_(link_, fields_, services_.beeper, services_.deviceFactory, services_.portLister),
       sender_(link_, serial_, services_.clock, trace_),
@@ -66,6 +68,7 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
+    connect(&receive_, &link::ReceiveLoop::noValidFrames, &watchdog_, &LinkWatchdog::noValidFrames);
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);
@@ -103,6 +106,7 @@ void Orchestrator::connectSteps() {
         head_.echoFrame(f, m);
     };
     frames.SetConfig = [this] { settings_.SetConfig(); };
+    frames.AddLogbook = [this](const QString& m) { logbook_.AddLogbook(m); };
     engine_.Azzeramento = [this] { zeroing_.Azzeramento(); };
     head_.SetConfig = [this] { settings_.SetConfig(); };
 
@@ -340,7 +344,7 @@ void Orchestrator::MenuItem16Click() {
         exitNotice(tr("Saving log file error"), filePath(kLogFile), 3);
     }
     exitNotice(tr("Thank you to have worked with me"), tr("have a nice day :)"), 3);
-    waiting_.whenIdle([this] { emit quitRequested(0); });
+    waiting_.whenOwnNoticesShown([this] { emit quitRequested(0); });
 }
 
 void Orchestrator::EsciVeloceClick() {

@@ -3,11 +3,17 @@
 namespace velmora::core {
 
 void TextMemo::append(const QString& line) {
-    lines_.append(line);
+    if (maxLineLength_ > 0 && line.size() > maxLineLength_) {
+        const QString cut =
+            line.left(maxLineLength_) + QStringLiteral("... (%1 characters)").arg(line.size());
+        lines_.append(cut);
+    } else {
+        lines_.append(line);
+    }
     if (maxLines_ > 0 && lines_.size() > maxLines_) {
         lines_.remove(0, lines_.size() - maxLines_);
     }
-    emit lineAppended(line);
+    emit lineAppended(lines_.last());
 }
 
 void TextMemo::setLines(const QStringList& lines) {

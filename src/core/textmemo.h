@@ -6,12 +6,14 @@
 namespace velmora::core {
 
 // A memo of text lines: the trace memo of the engineering view and the
-// operator logbook. Long traces are capped so a day of streaming stays small.
+// operator logbook. Long traces are capped so a day of streaming stays small:
+// only the last maxLines lines are kept, and a line longer than maxLineLength
+// characters keeps its beginning and says how long it was (0: no limit).
 class TextMemo : public QObject {
     Q_OBJECT
   public:
-    explicit TextMemo(int maxLines = 0, QObject* parent = nullptr)
-        : QObject(parent), maxLines_(maxLines) {}
+    explicit TextMemo(int maxLines = 0, int maxLineLength = 0, QObject* parent = nullptr)
+        : QObject(parent), maxLines_(maxLines), maxLineLength_(maxLineLength) {}
 
     const QStringList& lines() const { return lines_; }
     QString text() const { return lines_.join(QLatin1Char('\n')); }
@@ -25,6 +27,7 @@ class TextMemo : public QObject {
 
   private:
     int maxLines_;
+    int maxLineLength_;
     QStringList lines_;
 };
 

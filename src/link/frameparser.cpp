@@ -134,6 +134,8 @@ MemoryFrame readMemory(const QString& frame) {
         sum += word;
     }
     memory.sum = static_cast<quint16>(sum);
+    // Word 25 ends at frame index 125 and the closing "]" follows it.
+    memory.complete = frame.size() > 5 * 25 - 3 + 4;
     const QString f = frame.mid(1);
     memory.identity = readIdentitySection(f, true);
     const qsizetype serial = f.indexOf(kSerialMark);

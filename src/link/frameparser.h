@@ -57,6 +57,8 @@ struct HeadIdentityText {
 struct MemoryFrame {
     std::array<quint16, 25> words{};
     quint16 sum = 0;  // 16-bit sum of all 25 words
+    // The frame is long enough to hold all 25 words; the words it lacks read as 0.
+    bool complete = false;
     // Word 25 is the 16-bit sum of words 1 to 24.
     bool checksumGood() const { return quint16(2 * words[24]) == sum; }
     std::optional<HeadIdentityText> identity;

@@ -23,6 +23,9 @@ struct LinkState {
     quint32 TIMETEST = 0;
     // The head's identity or parameter memory has been received.
     bool TESTALETTA = false;
+    // Identity and memory frames that held together: with the good
+    // measurement frames, the frames that show a head is there.
+    quint32 headFrames = 0;
 
     int PUNTARXBUF() const { return static_cast<int>(RXBUF.size()); }
 };

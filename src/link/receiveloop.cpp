@@ -56,20 +56,17 @@ void ReceiveLoop::Timer2Timer() {
         return;
     }
     if (state_.PUNTARXBUF() + waiting > kBudget) {  // buffer full
+        // A buffer that fills without a frame's end is no sign of a head: the
+        // watchdog's count is left as it is.
         port->read(kBudget);
         state_.RXBUF.clear();
         receiveError(QStringLiteral("Error 3"));
-        state_.COUNTER = 10;
+        heardNoFrame(waiting);
         return;
     }
     fields_.setText(QStringLiteral("Label2"),
                     QStringLiteral("Coda:") + QString::number(state_.PUNTARXBUF() / 100));
     fields_.setVisible(QStringLiteral("Label2"), state_.PUNTARXBUF() >= 100);
-    if (heardOpening_ != serial_.openings()) {
-        heardOpening_ = serial_.openings();
-        emit headFound();
-    }
-    state_.COUNTER = 5;
     const QByteArray chunk = port->read(kBudget);
     if (chunk.size() >= kBudget) {
         state_.RXBUF.clear();
@@ -77,15 +74,38 @@ void ReceiveLoop::Timer2Timer() {
     } else {
         state_.RXBUF.append(chunk);
     }
-    if (state_.PUNTARXBUF() > 0) {
-        cutFrames();
+    if (state_.PUNTARXBUF() > 0 && cutFrames() > 0) {
+        heardHead();
+    } else {
+        heardNoFrame(chunk.size());
     }
 }
 
-void ReceiveLoop::cutFrames() {
+void ReceiveLoop::heardHead() {
+    state_.COUNTER = 5;
+    bytesWithoutFrame_ = 0;
+    noValidFramesSaid_ = false;
+    if (heardOpening_ != serial_.openings()) {
+        heardOpening_ = serial_.openings();
+        emit headFound();
+    }
+}
+
+void ReceiveLoop::heardNoFrame(qint64 bytes) {
+    // Counted across openings, so a slow trickle of noise is noticed too.
+    bytesWithoutFrame_ = qMin<qint64>(bytesWithoutFrame_ + bytes, kNoValidFramesAfter);
+    if (bytesWithoutFrame_ >= kNoValidFramesAfter && !noValidFramesSaid_) {
+        noValidFramesSaid_ = true;
+        emit noValidFrames();
+    }
+}
+
+int ReceiveLoop::cutFrames() {
     // The scan runs over the buffer as it was when it began, even when a frame
     // handler empties the buffer meanwhile.
     const QByteArray scan = state_.RXBUF;
+    const quint32 headFramesBefore = state_.headFrames;
+    int goodMeasures = 0;
     int start = kNoStart;
     int end = 0;
     for (int i = 0; i < scan.size(); ++i) {
@@ -96,6 +116,7 @@ void ReceiveLoop::cutFrames() {
             end = i;
             if (start != kNoStart && end > 0 && start < end) {
                 if (interpret_(scan.mid(start, end - start + 1))) {
+                    ++goodMeasures;
                     ++state_.SPEED;
                     fields_.setText(names::kLinkPanel,
                                     QStringLiteral("RX: %1 s/s").arg(state_.CSPEED));
@@ -112,6 +133,7 @@ void ReceiveLoop::cutFrames() {
         // frame waits for its "]".
         state_.RXBUF.remove(0, end);
     }
+    return goodMeasures + static_cast<int>(state_.headFrames - headFramesBefore);
 }
 
 }  // namespace velmora::link

@@ -14,10 +14,17 @@ namespace velmora::link {
 // The receiving half of the link (Timer2Timer): every 100 ms it drains the
 // port into the receive buffer, within the 4000-character budget, and cuts
 // complete frames out of it for the interpreter.
+//
+// A head is there while valid frames arrive (good measurement frames, and
+// identity and memory frames that hold together): only they feed the
+// watchdog. Data without a valid frame in it is no head, and is reported once.
 class ReceiveLoop : public QObject {
     Q_OBJECT
   public:
     static constexpr int kBudget = 4000;
+    // Bytes without a valid frame after which the port is said to bring no
+    // valid frames.
+    static constexpr int kNoValidFramesAfter = 2000;
     // Interprets one frame, "[" to "]"; true for a good measurement frame.
     using Interpreter = std::function<bool(const QByteArray& frame)>;
 
@@ -29,12 +36,18 @@ class ReceiveLoop : public QObject {
     void forgetHead() { heardOpening_ = -1; }
 
   signals:
-    // The first data on a newly opened port, or after the head was lost.
+    // The first valid frame on a newly opened port, or after the head was lost.
     void headFound();
+    // kNoValidFramesAfter bytes came and no valid frame among them: a wrong
+    // device or a wrong speed. Said once until a valid frame arrives.
+    void noValidFrames();
 
   private:
-    void cutFrames();
+    // The number of valid frames cut.
+    int cutFrames();
     void receiveError(const QString& error);
+    void heardHead();
+    void heardNoFrame(qint64 bytes);
 
     LinkState& state_;
     SerialLink& serial_;
@@ -42,6 +55,8 @@ class ReceiveLoop : public QObject {
     core::TextMemo& trace_;
     Interpreter interpret_;
     int heardOpening_ = -1;
+    qint64 bytesWithoutFrame_ = 0;
+    bool noValidFramesSaid_ = false;
 };
 
 }  // namespace velmora::link

@@ -157,6 +157,11 @@ void TestRun::Timer1Timer() {
 }
 
 void TestRun::AddStorico(const QString& reason) {
+    if (b_.PUNTATORESTORICO >= kMaxRows) {
+        historyFull();
+        return;
+    }
+    fullSaid_ = false;
     core::TextGrid& history = grids_[kHistory];
     ++b_.PUNTATORESTORICO;
     history.setRows(b_.PUNTATORESTORICO + 1);
@@ -186,6 +191,18 @@ void TestRun::AddStorico(const QString& reason) {
     b_.LASTREC[5] = b_.T;
     fields_.setText(QStringLiteral("tsamples"),
                     QStringLiteral("%1/%2").arg(b_.NSAMPLES).arg(b_.PUNTATORESTORICO));
+}
+
+void TestRun::historyFull() {
+    // Said once a test meets the limit. Outside a test only the power switch
+    // asks for rows, and a new test begins with an empty history anyway.
+    if (fullSaid_ || b_.MODE == 0) {
+        return;
+    }
+    fullSaid_ = true;
+    hooks_.notice(tr("History table full"),
+                  tr("%1 rows: the test goes on, no more rows are added").arg(kMaxRows), 3);
+    hooks_.AddLogbook(QStringLiteral("Tabella storico piena: %1 righe").arg(kMaxRows));
 }
 
 void TestRun::clearHistory() {

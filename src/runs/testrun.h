@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <limits>
 
 #include "core/fieldstore.h"
 #include "core/grids.h"
@@ -34,6 +35,11 @@ class TestRun : public QObject {
         std::function<void()> oneSecond;
     };
 
+    // The history holds at most this many rows (its row counter's range);
+    // further rows are refused and the test goes on.
+    static constexpr int kMaxRows =
+        std::numeric_limits<decltype(measure::BenchState::PUNTATORESTORICO)>::max();
+
     TestRun(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
             core::Clock& clock, core::Beeper& beeper, Hooks hooks, QObject* parent = nullptr);
 
@@ -53,6 +59,7 @@ class TestRun : public QObject {
     double headStamp() const;
     void setPauseCaption(bool paused);
     void clearHistory();
+    void historyFull();
 
     measure::BenchState& b_;
     core::FieldStore& fields_;
@@ -60,6 +67,7 @@ class TestRun : public QObject {
     core::Clock& clock_;
     core::Beeper& beeper_;
     Hooks hooks_;
+    bool fullSaid_ = false;
 };
 
 }  // namespace velmora::runs

@@ -117,6 +117,51 @@ TEST_F(FrameInterpreterTest, HeadEventAddsARowAndBeeps) {
     EXPECT_EQ(events.cell(0, 2), QStringLiteral("1.00"));
 }
 
+TEST_F(FrameInterpreterTest, ANumberThatIsNotWholeIsTheFramesErrorNotABox) {
+    app.bench().MISURE[1] = 7;
+    // The status word of a fast-measure frame: the frame is bad, no sample changes.
+    EXPECT_FALSE(interpret("[N0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t3000000000\t24065]"));
+    EXPECT_DOUBLE_EQ(app.bench().MISURE[1], 7);
+    EXPECT_EQ(raw(24), QStringLiteral("Error!"));
+    EXPECT_EQ(app.trace().lines().last(),
+              QStringLiteral("[N0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t3000000000\t24065"
+                             " Not a whole number: 3000000000"));
+    // The time of a head event: the event keeps its other fields.
+    EXPECT_FALSE(interpret("[Tx5\t1\t4900]"));
+    const core::TextGrid& events = app.grids()[QStringLiteral("GStorico2")];
+    EXPECT_EQ(events.cell(0, 1), QStringLiteral("---"));
+    EXPECT_EQ(events.cell(10, 1), QStringLiteral("1"));
+    EXPECT_EQ(events.cell(11, 1), QStringLiteral("4900"));
+    EXPECT_EQ(app.trace().lines().last(), QStringLiteral("[Tx5\t1\t4900 Not a whole number: x5"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(FrameInterpreterTest, AFullEventTableKeepsItsRowsAndSaysSoOnce) {
+    QStringList logged;
+    app.interpreter().hooks().AddLogbook = [&logged](const QString& l) { logged.append(l); };
+    core::TextGrid& events = app.grids()[QStringLiteral("GStorico2")];
+    const int full = FrameInterpreter::kMaxEvents;
+    ASSERT_EQ(full, 65535);
+    // Filled directly up to its last row but one.
+    app.bench().PSTORICO2 = full - 1;
+    events.setRows(full);
+    interpret("[T100\t1\t1]");
+    interpret("[T200\t2\t2]");
+    EXPECT_EQ(events.cell(10, full - 1), QStringLiteral("1"));
+    EXPECT_EQ(events.cell(10, full), QStringLiteral("2"));
+    EXPECT_TRUE(logged.isEmpty());
+    interpret("[T300\t3\t3]");
+    interpret("[T400\t4\t4]");
+    EXPECT_EQ(events.rows(), full + 1);
+    EXPECT_EQ(app.bench().PSTORICO2, full);
+    EXPECT_EQ(events.cell(10, full), QStringLiteral("2"));
+    EXPECT_EQ(events.cell(0, 0), QStringLiteral("Time"));
+    EXPECT_EQ(app.trace().lines().last(), QStringLiteral("[T400\t4\t4]"));
+    EXPECT_EQ(logged, QStringList{QStringLiteral("Tabella eventi testa piena: 65535 righe")});
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Head event table full"));
+    EXPECT_EQ(app.waiting().queued(), 0);
+}
+
 TEST_F(FrameInterpreterTest, MessagesFromTheHeadBecomeNotices) {
     interpret("[EBattery (low). Land now]");
     EXPECT_EQ(app.waiting().title(), QStringLiteral("Message from head"));

@@ -58,6 +58,33 @@ TEST_F(HeadMemoryTest, AMemoryFrameFillsTheGridIdentityAndEquipment) {
     EXPECT_DOUBLE_EQ(app.bench().MSTRAIN1, 0.4);
 }
 
+TEST_F(HeadMemoryTest, AMemoryFrameTooShortForItsWordsLeavesTheCalibration) {
+    readHead();
+    auto words = [this] {
+        QStringList column;
+        for (int row = 1; row <= 25; ++row) {
+            column.append(params().cell(2, row));
+        }
+        return column;
+    };
+    const QStringList calibration = words();
+    const double slope = app.bench().MSTRAIN1;
+    ASSERT_NE(slope, 0);
+    // Missing words would read as 0, and 0 words pass the 0 = 0 checksum.
+    const QByteArray zeros = QByteArray("0000 ").repeated(24);
+    for (const QByteArray& frame : {QByteArray("[L]"), "[L" + zeros + "]", "[L" + zeros + "000]",
+                                    QByteArray("[l]"), "[l" + zeros + "]"}) {
+        while (!app.waiting().idle()) {
+            app.waiting().PannelloAttesaClick();
+        }
+        app.Interpreta(frame);
+        EXPECT_EQ(app.waiting().title(), QStringLiteral("Dati errati dalla testa di misura"))
+            << frame.constData();
+        EXPECT_EQ(words(), calibration) << frame.constData();
+        EXPECT_EQ(app.bench().MSTRAIN1, slope) << frame.constData();
+    }
+}
+
 TEST_F(HeadMemoryTest, TheWriteCommandCarriesTheWordsAndTheirSum) {
     for (int row = 1; row <= 24; ++row) {
         params().setCell(2, row, row == 1 ? QStringLiteral("100") : QStringLiteral("0"));

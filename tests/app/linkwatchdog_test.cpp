@@ -16,8 +16,9 @@ class LinkWatchdogTest : public AppFixture {
         app.Timer3Timer();
         pass(400);  // lets a queued command go out
     }
+    // A good environment frame (a bench on 12 V): seven values and their sum.
     void data() {
-        port()->incoming += "[A1]";
+        port()->incoming += "[A1\t45\t21\t1013\t12000\t300\t0\t13380]";
         app.Timer2Timer();
     }
 };

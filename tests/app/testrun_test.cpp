@@ -111,6 +111,46 @@ TEST_F(TestRunTest, DeletingARowShiftsTheRestUp) {
     EXPECT_EQ(reasons(), (QStringList{"a", "b", "d", "e", "e"}));
 }
 
+TEST_F(TestRunTest, AFullHistoryRefusesRowsAndSaysSoOnce) {
+    prompts.yesNo.enqueue(true);
+    run().startClick();
+    QStringList notices;
+    QObject::connect(&app.waiting(), &WaitingPanel::changed, [&] {
+        if (app.waiting().isVisible()) {
+            notices.append(app.waiting().title());
+        }
+    });
+    // Filled directly to its limit.
+    const int full = runs::TestRun::kMaxRows;
+    ASSERT_EQ(full, 65535);
+    history().setRows(full + 1);
+    history().setCell(11, full, QStringLiteral("last"));
+    b().PUNTATORESTORICO = full;
+    const int logLines = app.logbookMemo().lines().size();
+
+    run().AddStorico(QStringLiteral("Dforza"));
+    run().AddStorico(QStringLiteral("DTempo"));
+    run().endtestClick();
+    while (!app.waiting().idle()) {
+        app.waiting().PannelloAttesaClick();
+    }
+    EXPECT_EQ(history().rows(), full + 1);
+    EXPECT_EQ(b().PUNTATORESTORICO, full);
+    EXPECT_EQ(history().cell(0, 0), QStringLiteral("Time"));
+    EXPECT_EQ(history().cell(11, 1), QStringLiteral("Start"));
+    EXPECT_EQ(history().cell(11, full), QStringLiteral("last"));
+    EXPECT_EQ(notices.count(QStringLiteral("History table full")), 1);
+    const QStringList logged = app.logbookMemo().lines().mid(logLines);
+    EXPECT_EQ(logged.filter(QStringLiteral("  Tabella storico piena: 65535 righe")).size(), 1);
+    EXPECT_EQ(b().MODE, 0);  // the test ended as asked
+
+    // The next test begins an empty history.
+    prompts.yesNo.enqueue(true);
+    run().startClick();
+    EXPECT_EQ(reasons(), QStringList{QStringLiteral("Start")});
+    EXPECT_EQ(notices.count(QStringLiteral("History table full")), 1);
+}
+
 TEST_F(TestRunTest, ANewJobDuringATestEmptiesTheHistoryButKeepsTheClock) {
     prompts.yesNo.enqueue(true);
     run().startClick();

@@ -66,6 +66,62 @@ TEST_F(WaitingPanelTest, ARepeatedNoticeWaitingItsTurnIsShownOnce) {
     EXPECT_FALSE(panel.isVisible());
 }
 
+TEST_F(WaitingPanelTest, ANoticeIdenticalToAnyWaitingOneIsNotQueuedAgain) {
+    panel.ShowProgress(100, QStringLiteral("on show"), {}, 3);
+    for (int i = 0; i < 10; ++i) {
+        panel.ShowProgress(100, QStringLiteral("Message from head"), QStringLiteral("low"), 3,
+                           NoticeFrom::Head);
+        panel.ShowProgress(100, QStringLiteral("Message from head"), QStringLiteral("hot"), 3,
+                           NoticeFrom::Head);
+    }
+    EXPECT_EQ(panel.queued(), 2);
+    // The same title with another second line or progress is another notice.
+    panel.ShowProgress(50, QStringLiteral("Message from head"), QStringLiteral("low"), 3);
+    EXPECT_EQ(panel.queued(), 3);
+}
+
+TEST_F(WaitingPanelTest, BeyondTheCapTheOldestHeadNoticesGiveWayAndAreCounted) {
+    panel.ShowProgress(100, QStringLiteral("head 0"), {}, 3, NoticeFrom::Head);
+    panel.ShowProgress(100, QStringLiteral("saved"), {}, 1);
+    const int sent = 100;
+    for (int i = 1; i < sent; ++i) {
+        panel.ShowProgress(100, QStringLiteral("head %1").arg(i), {}, 3, NoticeFrom::Head);
+    }
+    // Notices of the program are never dropped; of the head's, the newest stay.
+    const int dropped = sent - 1 - WaitingPanel::kMaxHeadNotices;
+    EXPECT_EQ(panel.queued(), 1 + 1 + WaitingPanel::kMaxHeadNotices);
+    QStringList shown;
+    while (!panel.idle()) {
+        panel.PannelloAttesaClick();
+        shown.append(panel.title() + QLatin1Char('|') + panel.detail());
+    }
+    EXPECT_EQ(shown.at(0), QStringLiteral("saved|"));
+    EXPECT_EQ(shown.at(1), QStringLiteral("Too many notices from the head|Older notices "
+                                          "dropped: %1")
+                               .arg(dropped));
+    EXPECT_EQ(shown.at(2), QStringLiteral("head %1|").arg(dropped + 1));
+    EXPECT_EQ(shown.at(shown.size() - 2), QStringLiteral("head %1|").arg(sent - 1));
+}
+
+TEST_F(WaitingPanelTest, TheProgramsNoticesGoFirstAndTheExitDoesNotWaitForTheHead) {
+    panel.ShowProgress(100, QStringLiteral("head 1"), {}, 3, NoticeFrom::Head);
+    panel.ShowProgress(100, QStringLiteral("head 2"), {}, 3, NoticeFrom::Head);
+    panel.ShowProgress(100, QStringLiteral("head 3"), {}, 3, NoticeFrom::Head);
+    QStringList order;
+    panel.ShowProgress(100, QStringLiteral("saving"), {}, 1);
+    panel.ShowProgress(100, QStringLiteral("goodbye"), {}, 3);
+    panel.whenOwnNoticesShown([&] { order.append(QStringLiteral("end")); });
+    for (int step = 0; step < 4; ++step) {
+        order.append(panel.title());
+        pass(panel.holdUntilMs() - clock.tickMs());
+    }
+    EXPECT_EQ(order, (QStringList{"head 1", "saving", "goodbye", "end", "head 2"}));
+    // With nothing of its own to show the end comes at once.
+    bool ended = false;
+    panel.whenOwnNoticesShown([&] { ended = true; });
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(WaitingPanelTest, AClickHidesAndMovesOnToTheNextNotice) {
     panel.ShowProgress(100, QStringLiteral("one"), {}, 3);
     panel.ShowProgress(100, QStringLiteral("two"), {}, 3);

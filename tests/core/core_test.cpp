@@ -45,6 +45,18 @@ TEST(TextMemo, CapsItsLines) {
     EXPECT_EQ(memo.lines(), (QStringList{"2", "3", "4"}));
 }
 
+TEST(TextMemo, CutsLinesLongerThanItsLimit) {
+    TextMemo memo(3, 5);
+    QStringList shown;
+    QObject::connect(&memo, &TextMemo::lineAppended,
+                     [&shown](const QString& line) { shown.append(line); });
+    memo.append(QStringLiteral("12345"));
+    memo.append(QStringLiteral("123456789"));
+    const QStringList kept{"12345", "12345... (9 characters)"};
+    EXPECT_EQ(memo.lines(), kept);
+    EXPECT_EQ(shown, kept);
+}
+
 TEST(NumberFormat, FixedNotationRoundsToTheNearestAndNeverUsesExponents) {
     const std::tuple<double, int, const char*> cases[] = {
         {1.25, 1, "1.3"},

@@ -83,11 +83,12 @@ TEST_F(ReceiveLoopTest, OverrunsAndFullBuffers) {
     ASSERT_TRUE(serial.OpenPort(QStringLiteral("/dev/ttyFAKE0")));
     state.RXBUF = QByteArray(3900, '[');
     port()->incoming = QByteArray(200, 'x');
+    state.COUNTER = 3;
     loop.Timer2Timer();
     EXPECT_EQ(fields.text(names::kLinkPanel), QStringLiteral("Error 3"));
     EXPECT_TRUE(state.RXBUF.isEmpty());
     EXPECT_TRUE(port()->incoming.isEmpty());
-    EXPECT_EQ(state.COUNTER, 10);
+    EXPECT_EQ(state.COUNTER, 3);  // a full buffer is no sign of a head
 
     port()->incoming = QByteArray(4000, 'x');
     loop.Timer2Timer();
@@ -115,15 +116,49 @@ TEST_F(ReceiveLoopTest, AnUnpluggedAdapterClosesThePort) {
 TEST_F(ReceiveLoopTest, AnnouncesTheHeadOncePerOpening) {
     int found = 0;
     QObject::connect(&loop, &ReceiveLoop::headFound, [&found] { ++found; });
-    receive("[A1]");
-    receive("[A1]");
+    receive("[A1]");  // data, but not a valid frame
+    EXPECT_EQ(found, 0);
+    receive("[M1]");
+    receive("[M1]");
     EXPECT_EQ(found, 1);
     loop.forgetHead();
-    receive("[A1]");
+    receive("[M1]");
     EXPECT_EQ(found, 2);
     ASSERT_TRUE(serial.OpenPort(QStringLiteral("/dev/ttyFAKE1")));
-    receive("[A1]");
+    receive("[M1]");
     EXPECT_EQ(found, 3);
+}
+
+TEST_F(ReceiveLoopTest, DataWithoutAValidFrameIsNoHeadAndIsReportedOnce) {
+    int reported = 0;
+    QObject::connect(&loop, &ReceiveLoop::noValidFrames, [&reported] { ++reported; });
+    // Identity and memory frames that hold together count as a head too.
+    ReceiveLoop identities(state, serial, fields, trace, [this](const QByteArray& f) {
+        state.headFrames += f.contains("Seriale:") ? 1 : 0;
+        return false;
+    });
+    state.COUNTER = 2;
+    port()->incoming = "[Vx]";
+    identities.Timer2Timer();
+    EXPECT_EQ(state.COUNTER, 2);
+    port()->incoming = "[VSeriale:1#]";
+    identities.Timer2Timer();
+    EXPECT_EQ(state.COUNTER, 5);
+
+    state.COUNTER = 2;
+    const QByteArray noise = "\x13[Qz]\xff]x[A9\t9]";
+    for (int bytes = 0; bytes < 3 * ReceiveLoop::kNoValidFramesAfter; bytes += noise.size()) {
+        receive(noise);
+    }
+    EXPECT_EQ(state.COUNTER, 2);
+    EXPECT_EQ(reported, 1);
+    // A valid frame ends the spell; the next one is reported again.
+    receive("[M1]");
+    EXPECT_EQ(state.COUNTER, 5);
+    for (int bytes = 0; bytes < ReceiveLoop::kNoValidFramesAfter; bytes += noise.size()) {
+        receive(noise);
+    }
+    EXPECT_EQ(reported, 2);
 }
 
 }  // namespace
