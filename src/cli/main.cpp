@@ -7,6 +7,7 @@
 #include "cli/analysecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
+#include "cli/reportcommand.h"
 #include "core/batchprompts.h"
 #include "core/systemclock.h"
 
@@ -29,7 +30,10 @@ int usage(QTextStream& err, const QString& problem = {}) {
            "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
            "      analyse a test's table file and print the analysis as JSON\n"
            "  velmora-cli csv FILE.vmt OUT.csv\n"
-           "      export a test's table file as CSV\n";
+           "      export a test's table file as CSV\n"
+           "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
+           "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
+           "      --charts adds a page with the result charts\n";
     return 2;
 }
 
@@ -65,6 +69,9 @@ int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
+        return velmora::cli::runReportCommand(argc, argv);
+    }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
     QTextStream out(stdout);
