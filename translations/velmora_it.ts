@@ -1148,6 +1148,10 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Save head events</source>
         <translation>Salva eventi testa</translation>
     </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HomePage</name>
@@ -1384,6 +1388,72 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Save data table</source>
         <translation>Salva tabella dati</translation>
+    </message>
+    <message>
+        <source>Print Data</source>
+        <translation>Stampa Lavoro</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ReportPrinting</name>
+    <message>
+        <source>Operation not possible during the test</source>
+        <translation>Operazione non consentita a test attivo</translation>
+    </message>
+    <message>
+        <source>A report is being printed</source>
+        <translation>Stampa del certificato in corso</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Stampa del certificato</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Report printed</source>
+        <translation>Stampa terminata</translation>
+    </message>
+    <message>
+        <source>The report could not be printed</source>
+        <translation>Impossibile stampare il certificato</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ResultChartsPage</name>
+    <message>
+        <source>Save PNG</source>
+        <translation>Salva PNG</translation>
+    </message>
+    <message>
+        <source>Save the charts as PNG...</source>
+        <translation>Salva i grafici come PNG...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Save the charts</source>
+        <translation>Salva i grafici</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
 </context>
 <context>
