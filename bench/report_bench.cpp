@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "longhistory.h"
+
 #include "core/fieldstore.h"
 #include "core/textgrid.h"
 #include "measure/units.h"
@@ -18,28 +20,10 @@
 namespace {
 
 using namespace velmora;
-constexpr int kRows = 65535;
 
 struct LongReport {
     LongReport() : units(fields) {
-        history.setRows(kRows);
-        for (int r = 1; r < kRows; ++r) {
-            const QString values[12] = {QString::number(r * 0.2, 'f', 2),
-                                        QStringLiteral("55"),
-                                        QString::number(-(r % 40)),
-                                        QStringLiteral("3"),
-                                        QStringLiteral("-2"),
-                                        QString::number(12.0 - r * 0.00005, 'f', 1),
-                                        QStringLiteral("18.5"),
-                                        QStringLiteral("222.0"),
-                                        QStringLiteral("186"),
-                                        QString::number(40 + r % 7, 'f', 2),
-                                        QStringLiteral("0"),
-                                        QStringLiteral("DTempo")};
-            for (int c = 0; c < 12; ++c) {
-                history.setCell(c, r, values[c]);
-            }
-        }
+        bench::fillLongHistory(history);
         fields.setText(QStringLiteral("tdensita"), QStringLiteral("1.19"));
         fields.setText(QStringLiteral("tnomcliente"), QStringLiteral("Aerodyne Rossi"));
     }
