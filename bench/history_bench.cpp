@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "longhistory.h"
+
 #include "app/orchestrator.h"
 #include "core/batchprompts.h"
 #include "core/systemclock.h"
@@ -13,29 +15,11 @@
 namespace {
 
 using namespace velmora;
-constexpr int kRows = 65535;
+constexpr int kRows = bench::kLongHistoryRows;
 
 struct LongTest {
     LongTest() : app(app::Services{clock, beeper, prompts, {}, {}, dir.path(), {}, false}) {
-        core::TextGrid& history = app.grids()[QStringLiteral("Gstorico")];
-        history.setRows(kRows);
-        for (int r = 1; r < kRows; ++r) {
-            const QString values[12] = {QString::number(r * 0.2, 'f', 2),
-                                        QStringLiteral("55"),
-                                        QString::number(-(r % 40)),
-                                        QStringLiteral("3"),
-                                        QStringLiteral("-2"),
-                                        QString::number(12.0 - r * 0.00005, 'f', 1),
-                                        QStringLiteral("18.5"),
-                                        QStringLiteral("222.0"),
-                                        QStringLiteral("186"),
-                                        QString::number(40 + r % 7, 'f', 2),
-                                        QStringLiteral("0"),
-                                        QStringLiteral("DTempo")};
-            for (int c = 0; c < 12; ++c) {
-                history.setCell(c, r, values[c]);
-            }
-        }
+        bench::fillLongHistory(app.grids()[QStringLiteral("Gstorico")]);
         app.bench().PUNTATORESTORICO = kRows;
         app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1.19"));
         app.fields().setText(QStringLiteral("TollHovering"), QStringLiteral("10"));

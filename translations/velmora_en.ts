@@ -257,6 +257,231 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot draw the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Test certificate through Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificator data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time and hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment condictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Std air density variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General test condiction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hovering samples number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hovering tollerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical measures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Velmora index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VMIs error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio thrust/weigth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spec.Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultCharts</name>
+    <message>
+        <source>Time [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue -&gt; Thrust </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  / Red -&gt; Load </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue -&gt; VMI </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  / Red -&gt; VMIs </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::FrameInterpreter</name>
     <message>
         <source>Message from head</source>
@@ -976,6 +1201,10 @@ Click anywhere on this panel to close it</source>
         <source>Save head events</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HomePage</name>
@@ -1211,6 +1440,72 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Save data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ReportPrinting</name>
+    <message>
+        <source>Operation not possible during the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A report is being printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ResultChartsPage</name>
+    <message>
+        <source>Save PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the charts as PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

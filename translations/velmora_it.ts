@@ -257,6 +257,231 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot draw the report</source>
+        <translation>Impossibile disegnare il rapporto</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Test certificate through Velmora</source>
+        <translation>Certificato test tramite banco di misura Velmora</translation>
+    </message>
+    <message>
+        <source>Certificator data</source>
+        <translation>Dati certificatore</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Customer data</source>
+        <translation>Dati cliente</translation>
+    </message>
+    <message>
+        <source>Drone&apos;s data</source>
+        <translation>Dati drone</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>Time and hour</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Test time</source>
+        <translation>Durata prova</translation>
+    </message>
+    <message>
+        <source>Environment condictions</source>
+        <translation>Condizioni ambientali</translation>
+    </message>
+    <message>
+        <source>Temperature </source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Umidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Air density </source>
+        <translation>Densità dell&apos;aria </translation>
+    </message>
+    <message>
+        <source>Std air density variation</source>
+        <translation>Variazione densità std</translation>
+    </message>
+    <message>
+        <source>General test condiction</source>
+        <translation>Condizioni generali della prova</translation>
+    </message>
+    <message>
+        <source>Samples number</source>
+        <translation>Numero campioni</translation>
+    </message>
+    <message>
+        <source>Hovering samples number</source>
+        <translation>Numero campioni in hovering</translation>
+    </message>
+    <message>
+        <source>Hovering tollerance</source>
+        <translation>Tolleranza hovering</translation>
+    </message>
+    <message>
+        <source>Electrical measures</source>
+        <translation>Misure elettriche</translation>
+    </message>
+    <message>
+        <source>Used energy</source>
+        <translation>Energia consumata</translation>
+    </message>
+    <message>
+        <source>Used capacity</source>
+        <translation>Capacità consumata</translation>
+    </message>
+    <message>
+        <source>Medium power</source>
+        <translation>Potenza media</translation>
+    </message>
+    <message>
+        <source>Medium voltage</source>
+        <translation>tensione media</translation>
+    </message>
+    <message>
+        <source>Medium current</source>
+        <translation>Corrente media</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Risultati prova</translation>
+    </message>
+    <message>
+        <source>Standard Velmora index</source>
+        <translation>Indice Velmora standard</translation>
+    </message>
+    <message>
+        <source>VMIs error</source>
+        <translation>Variaz. VMIs</translation>
+    </message>
+    <message>
+        <source>Ratio thrust/weigth</source>
+        <translation>Rapporto spinta/peso</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <translation>Spinta massima</translation>
+    </message>
+    <message>
+        <source>Max payload</source>
+        <translation>Massimo payload</translation>
+    </message>
+    <message>
+        <source>Operator sign</source>
+        <translation>Firma operatore</translation>
+    </message>
+    <message>
+        <source>Measurements table</source>
+        <translation>Tabella misure</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumore</translation>
+    </message>
+    <message>
+        <source>Strength Z</source>
+        <translation>Forza Z</translation>
+    </message>
+    <message>
+        <source>Strength X</source>
+        <translation>Forza X</translation>
+    </message>
+    <message>
+        <source>Strength Y</source>
+        <translation>Forza Y</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Spec.Power</source>
+        <translation>Pot.spec.</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Perdite</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Causa</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCharts</name>
+    <message>
+        <source>Time [s]</source>
+        <translation>Tempo [s]</translation>
+    </message>
+    <message>
+        <source>Voltage </source>
+        <translation>Tensione </translation>
+    </message>
+    <message>
+        <source>Current </source>
+        <translation>Corrente </translation>
+    </message>
+    <message>
+        <source>Power </source>
+        <translation>Potenza </translation>
+    </message>
+    <message>
+        <source>Blue -&gt; Thrust </source>
+        <translation>Blue -&gt; Spinta </translation>
+    </message>
+    <message>
+        <source>  / Red -&gt; Load </source>
+        <translation>  / Red -&gt; Forza </translation>
+    </message>
+    <message>
+        <source>Blue -&gt; VMI </source>
+        <translation>Blue -&gt; VMI </translation>
+    </message>
+    <message>
+        <source>  / Red -&gt; VMIs </source>
+        <translation>  / Red -&gt; VMIs </translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::FrameInterpreter</name>
     <message>
         <source>Message from head</source>
@@ -978,6 +1203,10 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Save head events</source>
         <translation>Salva eventi testa</translation>
     </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HomePage</name>
@@ -1214,6 +1443,72 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Save data table</source>
         <translation>Salva tabella dati</translation>
+    </message>
+    <message>
+        <source>Print Data</source>
+        <translation>Stampa Lavoro</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ReportPrinting</name>
+    <message>
+        <source>Operation not possible during the test</source>
+        <translation>Operazione non consentita a test attivo</translation>
+    </message>
+    <message>
+        <source>A report is being printed</source>
+        <translation>Stampa del certificato in corso</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Stampa del certificato</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Report printed</source>
+        <translation>Stampa terminata</translation>
+    </message>
+    <message>
+        <source>The report could not be printed</source>
+        <translation>Impossibile stampare il certificato</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ResultChartsPage</name>
+    <message>
+        <source>Save PNG</source>
+        <translation>Salva PNG</translation>
+    </message>
+    <message>
+        <source>Save the charts as PNG...</source>
+        <translation>Salva i grafici come PNG...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Save the charts</source>
+        <translation>Salva i grafici</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
 </context>
 <context>

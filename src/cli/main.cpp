@@ -8,6 +8,7 @@
 #include "cli/analysecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
+#include "cli/reportcommand.h"
 #include "core/batchprompts.h"
 #include "core/datafolder.h"
 #include "core/systemclock.h"
@@ -54,6 +55,9 @@ int usage(QTextStream& stream, const QString& problem, const QString& dataDirOpt
               "      analyse a test's table file and print the analysis as JSON\n"
               "  velmora-cli csv FILE.vmt OUT.csv\n"
               "      export a test's table file as CSV\n"
+              "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
+              "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
+              "      --charts adds a page with the result charts\n"
               "  velmora-cli --version | --help\n"
               "every command takes --data-dir DIR: the folder whose Velmora.ini monitor reads;\n"
               "without it, the start folder when that holds a Velmora.ini or the program runs\n"
@@ -97,6 +101,9 @@ int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
+        return velmora::cli::runReportCommand(argc, argv);
+    }
     QCoreApplication application(argc, argv);
     // Named as the window is, so both find the same user data folder.
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "measure/columnextremes.h"
+
 namespace velmora::ui {
 
 using Scope = measure::Oscilloscope;
@@ -70,40 +72,10 @@ constexpr int kFewestColumns = 100;
 
 // A long sweep has many samples to each pixel column of the plot, and Qt Charts
 // spends about a microsecond per point of a replaced series (outlining the
-// line for hit tests), while the line within a column only strokes from its
-// lowest to its highest sample. Such a series is drawn from those two samples
-// of each column, in the order they were taken: the same pixels, but for a
-// few where the line crosses from one column to the next.
+// line for hit tests): such a series is drawn from the lowest and highest
+// sample of each column.
 QList<QPointF> columnExtremes(const QList<QPointF>& points, const PixelColumns& columns) {
-    QList<QPointF> kept;
-    kept.reserve(2 * columns.count + 4);
-    qsizetype low = 0;
-    qsizetype high = 0;
-    auto keepColumn = [&] {
-        kept.append(points[std::min(low, high)]);
-        if (low != high) {
-            kept.append(points[std::max(low, high)]);
-        }
-    };
-    double column = 0.0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const double here = std::floor(columns.left + points[i].x() * columns.perSample);
-        if (i == 0 || here != column) {
-            if (i > 0) {
-                keepColumn();
-            }
-            column = here;
-            low = high = i;
-        } else if (points[i].y() < points[low].y()) {
-            low = i;
-        } else if (points[i].y() > points[high].y()) {
-            high = i;
-        }
-    }
-    if (!points.isEmpty()) {
-        keepColumn();
-    }
-    return kept;
+    return measure::columnExtremes(points, columns.left, columns.perSample);
 }
 
 }  // namespace

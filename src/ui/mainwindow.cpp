@@ -21,6 +21,8 @@
 #include "ui/livecharts.h"
 #include "ui/overlays.h"
 #include "ui/pages.h"
+#include "ui/reportprinting.h"
+#include "ui/resultchartspage.h"
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
 
@@ -30,9 +32,8 @@ namespace names = link::names;
 
 namespace {
 // The tabs of the main tab control, in page order.
-const QStringList kPlainTabs{QStringLiteral("TabSheet7"), QStringLiteral("TabSheet5"),
-                             QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
-                             QStringLiteral("TabSheet8")};
+const QStringList kPlainTabs{QStringLiteral("TabSheet5"), QStringLiteral("TabSheet11"),
+                             QStringLiteral("TabSheet10"), QStringLiteral("TabSheet8")};
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -102,6 +103,9 @@ void MainWindow::buildMenus() {
     addItem(file, QStringLiteral("MenuNewWork"), [&run] { run.MenuNewWork(); });
     addItem(file, QStringLiteral("ExportCSV"), [&a] { a.ExportCSVClick(); });
     addItem(file, QStringLiteral("SaveTable"), [&a] { a.SaveTableClick(); });
+    printing_ = new ReportPrinting(a, this, this);
+    addItem(file, QStringLiteral("MenuItem14"), [this] { printing_->MenuItem14Click(); });
+    addItem(file, QStringLiteral("EsportaPDF"), [this] { printing_->EsportaPdfClick(); });
     addItem(file, QStringLiteral("MenuItem13"), [&a] { a.MenuItem13Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
@@ -290,6 +294,11 @@ void MainWindow::buildTabs() {
     tabs_->addTab(history_, QString());
     analysis_ = new AnalysisPage(app_, *binder_, tabs_);
     tabs_->addTab(analysis_, QString());
+    charts_ = new ResultChartsPage(app_, tabs_);
+    tabs_->addTab(charts_, QString());
+    connect(history_, &HistoryPage::showCharts, charts_, &ResultChartsPage::ShowGraficiClick);
+    connect(charts_, &ResultChartsPage::showRequested, this,
+            [this] { tabs_->setCurrentWidget(charts_); });
     for (const QString& name : kPlainTabs) {
         tabs_->addTab(emptyPage(name, tabs_), QString());
     }
@@ -349,6 +358,8 @@ void MainWindow::retranslate() {
         {QStringLiteral("MenuNewWork"), tr("New data")},
         {QStringLiteral("ExportCSV"), tr("Export CSV data")},
         {QStringLiteral("SaveTable"), tr("Save data table")},
+        {QStringLiteral("MenuItem14"), tr("Print Data")},
+        {QStringLiteral("EsportaPDF"), tr("Export PDF")},
         {QStringLiteral("MenuItem18"), tr("Load config")},
         {QStringLiteral("MenuItem43"), tr("Save to head")},
         {QStringLiteral("EsciVeloce"), tr("Quick exit")},
@@ -404,6 +415,7 @@ void MainWindow::retranslate() {
     settings_->retranslate();
     history_->retranslate();
     analysis_->retranslate();
+    charts_->retranslate();
     calibration_->retranslate();
     adc_->retranslate();
     head_->retranslate();

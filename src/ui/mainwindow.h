@@ -28,6 +28,8 @@ class AnalysisPage;
 class CalibrationPage;
 class HeadPage;
 class HistoryPage;
+class ReportPrinting;
+class ResultChartsPage;
 class SettingsPage;
 class HomePage;
 class TextPage;
@@ -88,6 +90,8 @@ class MainWindow : public QMainWindow {
     CalibrationPage* calibration_ = nullptr;
     HistoryPage* history_ = nullptr;
     AnalysisPage* analysis_ = nullptr;
+    ResultChartsPage* charts_ = nullptr;
+    ReportPrinting* printing_ = nullptr;
     QLabel* testRun_ = nullptr;
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;

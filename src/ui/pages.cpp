@@ -99,8 +99,12 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
     saveEvents_->setObjectName(QStringLiteral("Button6"));
     connect(saveHistory_, &QPushButton::clicked, &app, &app::Orchestrator::SavetabClick);
     connect(saveEvents_, &QPushButton::clicked, &app, &app::Orchestrator::Button6Click);
+    showCharts_ = new QPushButton(this);
+    showCharts_->setObjectName(QStringLiteral("ShowGrafici"));
+    connect(showCharts_, &QPushButton::clicked, this, &HistoryPage::showCharts);
     buttons->addWidget(saveHistory_);
     buttons->addWidget(saveEvents_);
+    buttons->addWidget(showCharts_);
     buttons->addStretch(1);
     left->addLayout(buttons);
     layout->addLayout(left, 4);
@@ -117,6 +121,7 @@ void HistoryPage::retranslate() {
     deleteRow_->setText(tr("Delete row"));
     saveHistory_->setText(tr("Save table"));
     saveEvents_->setText(tr("Save head events"));
+    showCharts_->setText(tr("Charts"));
     const QStringList captions{tr("Date"),         tr("Time"),      tr("Autonomy"),
                                tr("Drone weight"), tr("Air temp."), tr("Pressure"),
                                tr("Humidity"),     tr("Noise"),     tr("Air density")};

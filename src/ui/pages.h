@@ -68,9 +68,14 @@ class HistoryPage : public QWidget {
     HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent = nullptr);
     void retranslate();
 
+  signals:
+    // "Grafici": the result charts of this history.
+    void showCharts();
+
   private:
     QList<QLabel*> labels_;
     QAction* deleteRow_ = nullptr;
+    QPushButton* showCharts_ = nullptr;
     QPushButton* saveHistory_ = nullptr;
     QPushButton* saveEvents_ = nullptr;
 };

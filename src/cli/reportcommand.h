@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::app {
+class Orchestrator;
+}
+
+namespace velmora::cli {
+
+// `velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]`: loads a
+// certificate, analyses its history, writes the printed report as a PDF and
+// prints {"pages": N}. Runs its own (windowless) GUI application, so it is
+// called before any other application object exists.
+int runReportCommand(int argc, char* argv[]);
+
+// Loads the job of a certificate for the report: for now only its history,
+// from the table file of the same base name (FILE.vmt); the certificate
+// reader takes this place once the program has it. False with the reason
+// when nothing could be read.
+bool loadReportJob(app::Orchestrator& app, const QString& certificate, QString* error);
+
+}  // namespace velmora::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+
+#include "report/reportdocument.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace velmora::render {
+
+// The report's font at a size in points: a plain sans face, its words kept as
+// text a PDF reader can extract (no ligatures).
+QFont reportFont(double pointSize);
+
+// Paints one page of the report on the painter's device. The layout's 1/600
+// inch become device pixels at the device's resolution, so the page looks the
+// same on every printer and in a PDF. A text with a width limit that would
+// run past it is drawn smaller, so it stays whole on the paper.
+void paintPage(QPainter& painter, const report::Page& page);
+
+// The paper's width of a paged device in 1/600 inch.
+int pageWidthUnits(const QPagedPaintDevice& device);
+
+}  // namespace velmora::render

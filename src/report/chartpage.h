@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/reportdocument.h"
+#include "report/resultcharts.h"
+
+namespace velmora::report {
+
+// The page of result charts after the table pages: the five charts one above
+// the other, each with its title, framed plot, value and time ticks, and its
+// lines, drawn from the same series as the charts tab.
+Page chartPage(const ResultCharts& charts, const QString& pageTitle, int pageWidth);
+
+// Ticks of an axis over [low, high]: a round step and the first and last tick.
+struct AxisTicks {
+    double first = 0.0;
+    double last = 1.0;
+    double step = 1.0;
+};
+AxisTicks axisTicks(double low, double high);
+
+}  // namespace velmora::report

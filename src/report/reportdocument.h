@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include "core/fieldstore.h"
+#include "core/textgrid.h"
+#include "measure/units.h"
+#include "report/captions.h"
+
+namespace velmora::report {
+
+// One drawing step of a printed page. Positions are in 1/600 inch from the
+// page's top-left corner, x first; a text's position is its top-left corner.
+struct Operation {
+    enum Kind { Text, Line, Polyline };
+    Kind kind = Text;
+    QPoint at;             // a text's corner, a line's start
+    QPoint to;             // a line's end
+    int size = 10;         // a text's size in points
+    QString text;          //
+    QList<QPoint> points;  // a polyline's points
+    quint32 colour = 0;    // 0x00BBGGRR; black unless a chart line says otherwise
+    // A text to be drawn at most this wide (1/600 inch), smaller if need be; 0: free.
+    int maxWidth = 0;
+
+    static Operation textAt(int x, int y, int size, const QString& text);
+    static Operation line(int x1, int y1, int x2, int y2);
+};
+using Page = QList<Operation>;
+
+// The layout's unit: 600 to the inch.
+inline constexpr int kUnitsPerInch = 600;
+
+// The printed certificate of the current job: page 1 with the certifier,
+// customer, drone, environment, test conditions and results; then the
+// history table, 53 rows a page; optionally a last page of result charts.
+// It holds the texts as they stood when it was made and lays out each page
+// only when asked for it, so a long history is never held as drawn pages.
+class ReportDocument {
+  public:
+    static constexpr int kRowsPerPage = 53;
+    static constexpr int kColumns = 12;
+
+    ReportDocument() = default;
+
+    int pageCount() const;
+    // The page's operations, in drawing order (0 is page 1).
+    Page page(int index) const;
+    int historyRows() const { return int(cells_.size() / kColumns); }
+    const Captions& captions() const { return captions_; }
+
+    // From the fields of the form (by control name), the history grid (every
+    // row after the heading) and the selected units. pageWidth is the width
+    // of the paper in 1/600 inch.
+    static ReportDocument build(const core::FieldStore& fields, const core::TextGrid& history,
+                                const measure::Units& units, int pageWidth);
+    // Adds a last page (the result charts, laid out by the caller).
+    void appendPage(Page page) { extraPages_.append(std::move(page)); }
+
+  private:
+    Page tablePage(int tablePageIndex) const;
+    // How wide a text in the column may be drawn (1/600 inch).
+    int columnRoom(int column) const;
+
+    Captions captions_;
+    Page firstPage_;
+    QStringList cells_;  // kColumns texts per history row, from row 1
+    QList<Page> extraPages_;
+    int pageWidth_ = 0;
+};
+
+// The 29 operations of page 1 (exposed for tests).
+Page firstPage(const Captions& captions, const core::FieldStore& fields,
+               const measure::Units& units, int pageWidth);
+
+}  // namespace velmora::report

@@ -1,0 +1,103 @@
+#include "reportprinting.h"
+
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/orchestrator.h"
+#include "render/pdffile.h"
+#include "render/reportjob.h"
+#include "render/reportpainter.h"
+#include "report/reportdocument.h"
+
+namespace velmora::ui {
+
+namespace {
+constexpr int kNoticeSeconds = 2;
+}
+
+ReportPrinting::ReportPrinting(app::Orchestrator& app, QWidget* window, QObject* parent)
+    : QObject(parent), app_(app), printDialog_([window](QPrinter& printer) {
+          QPrintDialog dialog(&printer, window);
+          return dialog.exec() == QDialog::Accepted;
+      }) {}
+
+ReportPrinting::~ReportPrinting() = default;
+
+bool ReportPrinting::refused() {
+    if (app_.testRunning()) {
+        app_.ShowProgress(100, tr("Operation not possible during the test"), QString(),
+                          kNoticeSeconds);
+        return true;
+    }
+    if (job_) {
+        app_.ShowProgress(100, tr("A report is being printed"), QString(), kNoticeSeconds);
+        return true;
+    }
+    return false;
+}
+
+void ReportPrinting::MenuItem14Click() {
+    if (refused()) {
+        return;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The layout places everything from the paper's corner.
+    printer->setFullPage(true);
+    if (!printDialog_(*printer)) {
+        return;
+    }
+    printer->setDocName(report::Captions::current().title);
+    printer_ = std::move(printer);
+    run(render::pageWidthUnits(*printer_), *printer_);
+}
+
+void ReportPrinting::EsportaPdfClick() {
+    if (refused()) {
+        return;
+    }
+    auto chosen = app_.context().prompts.saveFileName(tr("Export PDF"), tr("PDF file (*.pdf)"));
+    if (!chosen) {
+        return;
+    }
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    auto pdf = std::make_unique<render::PdfFile>(path);
+    QString error;
+    if (!pdf->open(report::Captions::current().title, &error)) {
+        app_.context().prompts.message(error);
+        return;
+    }
+    pdf_ = std::move(pdf);
+    run(pdf_->pageWidth(), pdf_->writer());
+}
+
+void ReportPrinting::run(int pageWidth, QPagedPaintDevice& device) {
+    report::ReportDocument document = report::ReportDocument::build(
+        app_.fields(), app_.grids()[QStringLiteral("Gstorico")], app_.engine().units(), pageWidth);
+    job_ = std::make_unique<render::ReportJob>(std::move(document), device);
+    const QString title = tr("Printing the report");
+    connect(job_.get(), &render::ReportJob::progress, this, [this, title](int painted, int total) {
+        app_.ShowProgress(total > 0 ? qMin(99, painted * 100 / total) : 0, title,
+                          tr("Page %1 of %2").arg(painted).arg(total), 0);
+    });
+    connect(job_.get(), &render::ReportJob::finished, this, &ReportPrinting::finish);
+    job_->start();
+}
+
+void ReportPrinting::finish(bool ok) {
+    QString error;
+    if (ok && pdf_) {
+        ok = pdf_->commit(&error);
+    }
+    app_.ShowProgress(100, ok ? tr("Report printed") : tr("The report could not be printed"), error,
+                      ok ? 1 : 3);
+    // The job is still inside its own signal: let it go once that returns.
+    job_.release()->deleteLater();
+    pdf_.reset();
+    printer_.reset();
+}
+
+}  // namespace velmora::ui

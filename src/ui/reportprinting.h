@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace velmora::app {
+class Orchestrator;
+}
+namespace velmora::render {
+class PdfFile;
+class ReportJob;
+}  // namespace velmora::render
+
+namespace velmora::ui {
+
+// File > "Stampa dati" and "Esporta PDF": the certificate of the current job
+// on a printer chosen in the print dialog, or into a PDF file chosen in a
+// save dialog. Both paint the same document page by page from a timer with
+// the progress on the waiting panel, so the window goes on working; one
+// report at a time.
+class ReportPrinting : public QObject {
+    Q_OBJECT
+  public:
+    // Shows the print dialog for the printer; false when the operator cancels.
+    using PrintDialog = std::function<bool(QPrinter&)>;
+
+    ReportPrinting(app::Orchestrator& app, QWidget* window, QObject* parent = nullptr);
+    ~ReportPrinting() override;
+
+    void MenuItem14Click();
+    void EsportaPdfClick();
+
+    // Tests answer the print dialog themselves.
+    void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+    render::ReportJob* job() const { return job_.get(); }
+
+  private:
+    bool refused();
+    void run(int pageWidth, QPagedPaintDevice& device);
+    void finish(bool ok);
+
+    app::Orchestrator& app_;
+    PrintDialog printDialog_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<render::PdfFile> pdf_;
+    std::unique_ptr<render::ReportJob> job_;
+};
+
+}  // namespace velmora::ui

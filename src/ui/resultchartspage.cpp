@@ -1,0 +1,159 @@
+#include "resultchartspage.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "app/orchestrator.h"
+#include "report/chartpage.h"
+
+namespace velmora::ui {
+
+namespace {
+
+QColor fromBgr(quint32 bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// More points than this per series are drawn from each column's extremes.
+constexpr int kDrawnColumns = 1500;
+
+void fit(QValueAxis* axis, double low, double high) {
+    const report::AxisTicks ticks = report::axisTicks(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(ticks.first);
+    axis->setTickInterval(ticks.step);
+    axis->setRange(ticks.first, ticks.last);
+}
+
+}  // namespace
+
+ResultChartsPage::ResultChartsPage(app::Orchestrator& app, QWidget* parent)
+    : QWidget(parent), app_(app) {
+    setObjectName(QStringLiteral("TabSheet7"));
+    chartArea_ = new QWidget(this);
+    auto* grid = new QGridLayout(chartArea_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const report::ResultCharts empty;
+    for (int c = 0; c < report::ResultCharts::kChartCount; ++c) {
+        auto* chart = new QChart();
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart->legend()->hide();
+        timeAxes_[c] = new QValueAxis(chart);
+        valueAxes_[c] = new QValueAxis(chart);
+        timeAxes_[c]->setLabelFormat(QStringLiteral("%g"));
+        valueAxes_[c]->setLabelFormat(QStringLiteral("%g"));
+        chart->addAxis(timeAxes_[c], Qt::AlignBottom);
+        chart->addAxis(valueAxes_[c], Qt::AlignLeft);
+        views_[c] = new QChartView(chart, chartArea_);
+        views_[c]->setRenderHint(QPainter::Antialiasing);
+        // Three charts on the first row, the thrust and index charts below.
+        const bool top = c < 3;
+        grid->addWidget(views_[c], top ? 0 : 1, top ? 2 * c : 3 * (c - 3), 1, top ? 2 : 3);
+    }
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("SalvaGrafici"));
+    connect(save_, &QPushButton::clicked, this, &ResultChartsPage::savePngClick);
+    saveAction_ = new QAction(this);
+    connect(saveAction_, &QAction::triggered, this, &ResultChartsPage::savePngClick);
+    chartArea_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chartArea_->addAction(saveAction_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartArea_, 1);
+    layout->addWidget(save_, 0, Qt::AlignLeft);
+    retranslate();
+}
+
+QList<QLineSeries*> ResultChartsPage::allSeries() const {
+    return series_;
+}
+
+void ResultChartsPage::ShowGraficiClick() {
+    app_.AddLogbook(QStringLiteral("Visualizza certificato"));
+    emit showRequested();
+    built_ = true;
+    rebuild();
+}
+
+void ResultChartsPage::rebuild() {
+    // Until "Grafici" is first pressed the charts stand empty, with their titles.
+    const report::ResultCharts data =
+        report::buildResultCharts(built_ ? app_.grids()[QStringLiteral("Gstorico")] : noHistory_,
+                                  app_.fields(), app_.engine().units());
+    // Every series goes, then the seven of this history come.
+    for (QLineSeries* s : std::as_const(series_)) {
+        s->chart()->removeSeries(s);
+        delete s;
+    }
+    series_.clear();
+    for (int c = 0; c < report::ResultCharts::kChartCount; ++c) {
+        const report::ResultChart& source = data.charts[c];
+        QChart* chart = views_[c]->chart();
+        chart->setTitle(source.title);
+        timeAxes_[c]->setTitleText(data.timeAxis);
+        valueAxes_[c]->setTitleText(source.valueAxis);
+        double lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
+        for (const report::ResultSeries& s : source.series) {
+            auto* line = new QLineSeries(chart);
+            line->setObjectName(s.name);
+            line->setName(s.name);
+            const QList<QPointF> points = report::reduceToColumns(s.points, kDrawnColumns);
+            for (const QPointF& p : points) {
+                lowX = std::min(lowX, p.x());
+                highX = std::max(highX, p.x());
+                lowY = std::min(lowY, p.y());
+                highY = std::max(highY, p.y());
+            }
+            line->replace(points);
+            chart->addSeries(line);
+            line->attachAxis(timeAxes_[c]);
+            line->attachAxis(valueAxes_[c]);
+            // After addSeries, which would otherwise apply the theme's colours.
+            line->setPen(QPen(fromBgr(s.colour), 1.5));
+            series_.append(line);
+        }
+        fit(timeAxes_[c], lowX, highX);
+        fit(valueAxes_[c], lowY, highY);
+    }
+    if (!data.invalidTime.isEmpty()) {
+        app_.ShowProgress(100, data.invalidTime, QString(), 2);
+    }
+}
+
+void ResultChartsPage::retranslate() {
+    save_->setText(tr("Save PNG"));
+    saveAction_->setText(tr("Save the charts as PNG..."));
+    rebuild();
+}
+
+bool ResultChartsPage::saveImage(const QString& path, QString* error) const {
+    const QImage image = chartArea_->grab().toImage();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        if (error) {
+            *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        }
+        return false;
+    }
+    return true;
+}
+
+void ResultChartsPage::savePngClick() {
+    auto chosen =
+        app_.context().prompts.saveFileName(tr("Save the charts"), tr("PNG picture (*.png)"));
+    if (!chosen) {
+        return;
+    }
+    QString error;
+    if (!saveImage(*chosen, &error)) {
+        app_.context().prompts.message(error);
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/textgrid.h"
+#include "report/resultcharts.h"
+
+class QAction;
+class QChartView;
+class QLineSeries;
+class QPushButton;
+class QValueAxis;
+
+namespace velmora::app {
+class Orchestrator;
+}
+
+namespace velmora::ui {
+
+// The "Grafici" tab: the five result charts of the test in the history table,
+// in the selected units. They are rebuilt from the table's texts on every
+// press of "Grafici", into the same seven series each time. The charts can be
+// saved as a PNG picture (button or context menu).
+class ResultChartsPage : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kSeriesCount = 7;
+
+    explicit ResultChartsPage(app::Orchestrator& app, QWidget* parent = nullptr);
+
+    // The "Grafici" button of the measures table: logs, rebuilds the charts
+    // and asks to be shown.
+    void ShowGraficiClick();
+    // Redraws the charts from the history as it stands (titles in the
+    // current language, values in the current units); also on a change of
+    // language.
+    void rebuild();
+    void retranslate();
+    // "Save PNG": the charts as a picture, written whole or not at all.
+    bool saveImage(const QString& path, QString* error) const;
+
+    QChartView* chartView(int chart) const { return views_.at(chart); }
+    QList<QLineSeries*> allSeries() const;
+
+  signals:
+    // The page wants to be the tab on show.
+    void showRequested();
+
+  private:
+    void savePngClick();
+
+    app::Orchestrator& app_;
+    std::array<QChartView*, report::ResultCharts::kChartCount> views_{};
+    std::array<QValueAxis*, report::ResultCharts::kChartCount> timeAxes_{};
+    std::array<QValueAxis*, report::ResultCharts::kChartCount> valueAxes_{};
+    QList<QLineSeries*> series_;
+    QWidget* chartArea_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    bool built_ = false;
+    const core::TextGrid noHistory_{12, 1};
+};
+
+}  // namespace velmora::ui

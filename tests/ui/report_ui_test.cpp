@@ -1,0 +1,183 @@
+// The report and the result charts in the window: print and export in steps,
+// the refusal during a test, the charts tab and its picture.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/orchestrator.h"
+#include "fakes.h"
+#include "render/reportjob.h"
+#include "ui/mainwindow.h"
+#include "ui/reportprinting.h"
+#include "ui/resultchartspage.h"
+
+namespace velmora::ui {
+namespace {
+
+class ReportWindowTest : public ::testing::Test {
+  protected:
+    ReportWindowTest()
+        : app(app::Services{clock,
+                            beeper,
+                            prompts,
+                            {},
+                            [] { return QStringList(); },
+                            dir.path(),
+                            QString(),
+                            false}) {
+        app.FormCreate();
+        while (!app.waiting().idle()) {
+            app.waiting().PannelloAttesaClick();
+        }
+        window = std::make_unique<MainWindow>(app);
+        printing = window->findChild<ReportPrinting*>();
+        charts = window->findChild<ResultChartsPage*>(QStringLiteral("TabSheet7"));
+        printing->setPrintDialog([this](QPrinter& printer) {
+            ++dialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+            return acceptDialog;
+        });
+    }
+    // A history of `rows` rows after the heading.
+    void fillHistory(int rows) {
+        core::TextGrid& history = app.grids()[QStringLiteral("Gstorico")];
+        history.setRows(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            history.setCell(0, r, QStringLiteral("%1.00").arg(r));
+            history.setCell(6, r, QStringLiteral("12.7"));
+            history.setCell(11, r, QStringLiteral("row %1").arg(r));
+        }
+        app.bench().PUNTATORESTORICO = rows + 1;
+    }
+    // Runs the printing job's timer until it is done.
+    void finishJob() {
+        for (int i = 0; i < 1000 && printing->job() != nullptr; ++i) {
+            printing->job()->poll();
+        }
+        ASSERT_EQ(printing->job(), nullptr);
+    }
+    static QString pdfText(const QString& path) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    void showCharts() { window->findChild<QPushButton*>(QStringLiteral("ShowGrafici"))->click(); }
+
+    QTemporaryDir dir;
+    fakes::FakeClock clock;
+    fakes::RecordingBeeper beeper;
+    fakes::ScriptedPrompts prompts;
+    app::Orchestrator app;
+    std::unique_ptr<MainWindow> window;
+    ReportPrinting* printing = nullptr;
+    ResultChartsPage* charts = nullptr;
+    int dialogs = 0;
+    bool acceptDialog = true;
+};
+
+TEST_F(ReportWindowTest, PrintingIsRefusedDuringATestAndCancelPrintsNothing) {
+    app.Timer1().start();
+    window->action(QStringLiteral("MenuItem14"))->trigger();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Operazione non consentita a test attivo"));
+    window->action(QStringLiteral("EsportaPDF"))->trigger();
+    EXPECT_EQ(dialogs, 0);
+    app.Timer1().stop();
+    app.waiting().PannelloAttesaClick();
+
+    acceptDialog = false;
+    window->action(QStringLiteral("MenuItem14"))->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(printing->job(), nullptr);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("printed.pdf"))));
+}
+
+TEST_F(ReportWindowTest, PrintsInStepsWithProgressOnTheWaitingPanel) {
+    fillHistory(120);  // page 1 and three table pages
+    app.fields().setText(QStringLiteral("tnomcliente"), QStringLiteral("Aerodyne Rossi"));
+    window->action(QStringLiteral("MenuItem14"))->trigger();
+    ASSERT_NE(printing->job(), nullptr);
+    EXPECT_TRUE(app.waiting().isVisible());
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Stampa del certificato"));
+    // A second request while printing is turned away.
+    window->action(QStringLiteral("EsportaPDF"))->trigger();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Stampa del certificato in corso"));
+    app.waiting().PannelloAttesaClick();
+    finishJob();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Stampa terminata"));
+    const QString text = pdfText(dir.filePath(QStringLiteral("printed.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Aerodyne Rossi")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Certificato test tramite banco di misura Velmora")));
+    EXPECT_TRUE(text.contains(QStringLiteral("row 120")));
+}
+
+TEST_F(ReportWindowTest, ExportsTheSameDocumentToAPdfFile) {
+    fillHistory(54);
+    prompts.files.enqueue(dir.filePath(QStringLiteral("export")));
+    window->action(QStringLiteral("EsportaPDF"))->trigger();
+    // Nothing is in place until the last page is painted.
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("export.pdf"))));
+    finishJob();
+    const QString text = pdfText(dir.filePath(QStringLiteral("export.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Tabella misure:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("row 54")));
+}
+
+TEST_F(ReportWindowTest, GraficiShowsOneSetOfSeriesInTheSelectedUnits) {
+    fillHistory(3);
+    app.fields().setItemIndex(QStringLiteral("scumI"), 1);  // mA
+    showCharts();
+    showCharts();
+    EXPECT_EQ(window->tabs()->currentIndex(), 3);
+    EXPECT_EQ(window->tabs()->currentWidget(), charts);
+    const QList<QLineSeries*> series = charts->allSeries();
+    ASSERT_EQ(series.size(), ResultChartsPage::kSeriesCount);
+    int attached = 0;
+    for (int c = 0; c < 5; ++c) {
+        attached += int(charts->chartView(c)->chart()->series().size());
+    }
+    EXPECT_EQ(attached, ResultChartsPage::kSeriesCount);
+    // The current, 12.7 A, in mA.
+    const QLineSeries* current = series.at(1);
+    ASSERT_EQ(current->count(), 3);
+    EXPECT_DOUBLE_EQ(current->at(0).y(), 12700.0);
+    EXPECT_EQ(charts->chartView(1)->chart()->title(), QStringLiteral("Corrente "));
+    EXPECT_TRUE(app.logbookMemo().text().contains(QStringLiteral("Visualizza certificato")));
+}
+
+TEST_F(ReportWindowTest, AnEmptyHistoryStillShowsTheChartsTab) {
+    showCharts();
+    EXPECT_EQ(window->tabs()->currentIndex(), 3);
+    ASSERT_EQ(charts->allSeries().size(), ResultChartsPage::kSeriesCount);
+    for (const QLineSeries* s : charts->allSeries()) {
+        EXPECT_EQ(s->count(), 0);
+    }
+}
+
+TEST_F(ReportWindowTest, TheChartsAreSavedAsAPngPicture) {
+    fillHistory(20);
+    window->resize(1200, 800);
+    showCharts();
+    const QString png = dir.filePath(QStringLiteral("charts.png"));
+    prompts.files.enqueue(png);
+    charts->findChild<QPushButton*>(QStringLiteral("SalvaGrafici"))->click();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 100);
+    // A folder that does not exist: a message, no file.
+    QString error;
+    EXPECT_FALSE(charts->saveImage(dir.filePath(QStringLiteral("no/charts.png")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace velmora::ui
