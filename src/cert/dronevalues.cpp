@@ -28,6 +28,13 @@ double DroneValues::real(const QString& text) const {
     return link::TXTTOFLOAT(text).value;
 }
 
+QStringList DroneValues::controls() {
+    return {QStringLiteral("tvbattdrone"),   QStringLiteral("tspuntobattdrone"),
+            QStringLiteral("rcab"),          QStringLiteral("rcab1"),
+            QStringLiteral("tdiamax"),       kOverlap,
+            QStringLiteral("TperditeFrame"), QStringLiteral("tperditaframe1")};
+}
+
 void DroneValues::SetDrone() {
     core::FieldStore& f = fields_;
     f.setVisible(kOverlap, false);

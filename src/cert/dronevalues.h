@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "core/fieldstore.h"
@@ -28,6 +29,8 @@ class DroneValues {
         : b_(bench), fields_(fields), grids_(grids), hooks_(std::move(hooks)) {}
 
     void SetDrone();
+    // The names of the controls SetDrone fills.
+    static QStringList controls();
 
   private:
     int whole(const QString& text) const;

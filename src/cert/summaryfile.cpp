@@ -182,6 +182,20 @@ bool SummaryFile::LeggiRiepilogo(const QString& path, QString* error,
     return true;
 }
 
+QStringList SummaryFile::controls() {
+    QStringList names;
+    for (const auto& [key, field] : kCustomerKeys) {
+        names.append(text(field));
+    }
+    for (const auto& [key, field] : kDroneRead) {
+        names.append(field ? text(field) : kBattery);
+    }
+    for (const auto& [key, field] : kCertificateFields) {
+        names.append(text(field));
+    }
+    return names;
+}
+
 bool SummaryFile::isSummary(const files::IniFile& ini) {
     // Every summary the program writes has these keys.
     return ini.contains(kCustomer, QStringLiteral("CustomerName")) ||

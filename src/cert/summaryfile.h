@@ -32,6 +32,8 @@ class SummaryFile {
     bool LeggiRiepilogo(const QString& path, QString* error,
                         const std::function<void(const QString&)>& onInvalid = {}) const;
 
+    // The names of the controls the reader fills (the battery list included).
+    static QStringList controls();
     // Whether an INI object holds any of the summary's own sections.
     static bool isSummary(const files::IniFile& ini);
 

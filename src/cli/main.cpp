@@ -5,6 +5,7 @@
 
 #include "app/ports.h"
 #include "cli/analysecommand.h"
+#include "cli/certificatecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "core/batchprompts.h"
@@ -29,7 +30,13 @@ int usage(QTextStream& err, const QString& problem = {}) {
            "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
            "      analyse a test's table file and print the analysis as JSON\n"
            "  velmora-cli csv FILE.vmt OUT.csv\n"
-           "      export a test's table file as CSV\n";
+           "      export a test's table file as CSV\n"
+           "  velmora-cli certificate show FILE.vmr [--language 0|1]\n"
+           "      load a certificate as \"Leggi dati\" does and print it as JSON\n"
+           "  velmora-cli certificate save --from FILE.vmr --dir DIR --name NAME [--yes]\n"
+           "                              [--language 0|1]\n"
+           "      load a certificate, save it offline into DIR under NAME and print\n"
+           "      each notice as a JSON line; --yes replaces a certificate of that name\n";
     return 2;
 }
 
@@ -83,6 +90,9 @@ int main(int argc, char* argv[]) {
     }
     if (command == QLatin1String("csv")) {
         return velmora::cli::runCsvCommand(args.mid(1), out, err);
+    }
+    if (command == QLatin1String("certificate")) {
+        return velmora::cli::runCertificateCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("config")) {
         return velmora::cli::runConfigCommand(args.mid(1), out, err);
