@@ -1212,6 +1212,185 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::CertificatePages</name>
+    <message>
+        <source>Customer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address and city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotor axes dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num.propellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller overlap %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.C max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.cap. [mAh]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.peak [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery cables res. [ohm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugs res. [ohm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size [K]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -1547,6 +1726,22 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Save data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Certif.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1214,6 +1214,185 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::CertificatePages</name>
+    <message>
+        <source>Customer data</source>
+        <translation>Dati cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nominativo</translation>
+    </message>
+    <message>
+        <source>Address and city</source>
+        <translation>Indirizzo e città</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Customer code</source>
+        <translation>Codice cliente</translation>
+    </message>
+    <message>
+        <source>Drone&apos;s data</source>
+        <translation>Dati drone</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Rotor axes dia.</source>
+        <translation>Dia assi rot.</translation>
+    </message>
+    <message>
+        <source>Propeller dia.</source>
+        <translation>Dia eliche</translation>
+    </message>
+    <message>
+        <source>Num.propellers</source>
+        <translation>Num.eliche</translation>
+    </message>
+    <message>
+        <source>Frame dia</source>
+        <translation>Frame dia</translation>
+    </message>
+    <message>
+        <source>Frame thick.</source>
+        <translation>Frame spess.</translation>
+    </message>
+    <message>
+        <source>Max size</source>
+        <translation>Ingom. max</translation>
+    </message>
+    <message>
+        <source>Propeller overlap %</source>
+        <translation>Sovrapp.eliche %</translation>
+    </message>
+    <message>
+        <source>Frame losses</source>
+        <translation>Perdite frame</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Batt.type</source>
+        <translation>Batt.tipo</translation>
+    </message>
+    <message>
+        <source>Batt.cells</source>
+        <translation>Batt.celle</translation>
+    </message>
+    <message>
+        <source>Batt.C</source>
+        <translation>Batt.C</translation>
+    </message>
+    <message>
+        <source>Batt.C max</source>
+        <translation>Batt.C max</translation>
+    </message>
+    <message>
+        <source>Battery weight</source>
+        <translation>Peso batteria</translation>
+    </message>
+    <message>
+        <source>Batt.cap. [mAh]</source>
+        <translation>Batt.cap. [mAh]</translation>
+    </message>
+    <message>
+        <source>Batt.voltage</source>
+        <translation>Batt.voltage</translation>
+    </message>
+    <message>
+        <source>Batt.peak [A]</source>
+        <translation>Batt.spunto [A]</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificato</translation>
+    </message>
+    <message>
+        <source>Certificate file name</source>
+        <translation>Nome file certificato</translation>
+    </message>
+    <message>
+        <source>Certificates folder</source>
+        <translation>Cartella certificati</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s note</source>
+        <translation>Nota dell&apos;operatore</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumorosità</translation>
+    </message>
+    <message>
+        <source>Max noise</source>
+        <translation>Rum. max</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>Battery cables res. [ohm]</source>
+        <translation>Res.cavi batteria [ohm]</translation>
+    </message>
+    <message>
+        <source>Plugs res. [ohm]</source>
+        <translation>Res.connettori [ohm]</translation>
+    </message>
+    <message>
+        <source>Photo list</source>
+        <translation>Lista foto</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Size [K]</source>
+        <translation>Dim [K]</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation>Carica file</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -1550,6 +1729,22 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Save data table</source>
         <translation>Salva tabella dati</translation>
+    </message>
+    <message>
+        <source>Data import</source>
+        <translation>Importa Lavoro</translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation>Leggi Lavoro</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Salva Lavoro</translation>
+    </message>
+    <message>
+        <source>Request Certif.</source>
+        <translation>Richiesta Certificato</translation>
     </message>
 </context>
 <context>
