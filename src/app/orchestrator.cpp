@@ -78,6 +78,8 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     setStartTexts();
     connectSteps();
     connect(&certificates_, &cert::Certificates::notice, &waiting_, &WaitingPanel::ShowProgress);
+    connect(&grids_[QStringLiteral("ListaFoto")], &QAbstractItemModel::dataChanged,
+            &certificates_.photos(), &cert::PhotoList::followList);
     // Requesting an official certificate needs a login that allows it.
     fields_.setVisible(QStringLiteral("RichiedeCertificato"), false);
     fields_.setVisible(QStringLiteral("Panel3"), false);

@@ -81,6 +81,17 @@ void PhotoList::clearPreview() {
     emit previewChanged();
 }
 
+void PhotoList::followList() {
+    if (!previewPath_.isEmpty() && firstFreeRow() == 0) {
+        for (int row = 1; row < kRows; ++row) {
+            if (!list().cell(0, row).isEmpty()) {
+                return;
+            }
+        }
+        clearPreview();
+    }
+}
+
 void PhotoList::MenuItem19Click(int row) {
     const QString name = list().cell(0, row);
     if (name.isEmpty()) {

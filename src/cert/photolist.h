@@ -39,6 +39,9 @@ class PhotoList : public QObject {
     // Start-up: the first photo, when its file is there.
     void showFirst();
     void clearPreview();
+    // Called when the list changed: an emptied list takes the preview along
+    // (a new job, the clearing before a load).
+    void followList();
 
     // The file of a listed name, or empty when the name is not a plain name.
     QString pathOf(const QString& name) const;

@@ -132,6 +132,21 @@ TEST_F(PhotoTest, ViewShowsOnlyPlainNamesOfTheFolder) {
     EXPECT_EQ(prompts.messages.size(), 4);
 }
 
+TEST_F(PhotoTest, AnEmptiedListTakesThePreviewAlong) {
+    makeJpeg(inFolder("a.jpg"), 200, 100);
+    makeJpeg(inFolder("b.jpg"), 200, 100);
+    list().setCell(0, 0, QStringLiteral("a.jpg"));
+    list().setCell(0, 1, QStringLiteral("b.jpg"));
+    photos().Image4Click();
+    EXPECT_EQ(photos().previewPath(), inFolder("b.jpg"));  // the last one stays
+    list().setCell(0, 0, QString());
+    photos().followList();
+    EXPECT_EQ(photos().previewPath(), inFolder("b.jpg"));
+    list().setCell(0, 1, QString());
+    photos().followList();
+    EXPECT_TRUE(photos().preview().isNull());
+}
+
 TEST_F(PhotoTest, RemoveEmptiesTheRowAndKeepsTheFile) {
     makeJpeg(inFolder("drone.jpg"), 200, 100);
     list().setCell(0, 0, QStringLiteral("drone.jpg"));
