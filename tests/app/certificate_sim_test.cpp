@@ -21,8 +21,8 @@ class CertificateSimTest : public SimulatedBench {
         }
         app.fields().setItemIndex(QStringLiteral("nvbatt"), 3);
     }
-    // Weigh, start, hover for some seconds, end, analyse.
-    void hoverTest(int seconds) {
+    // The drone weighed, the power on, the test started.
+    void weighAndStart() {
         app.Timer3Timer();
         run(1500);
         head->model().setDroneWeight(1200);
@@ -32,6 +32,10 @@ class CertificateSimTest : public SimulatedBench {
         prompts.yesNo.enqueue(true);  // power on
         app.testRun().startClick();
         ASSERT_TRUE(app.testRunning());
+    }
+    // Weigh, start, hover for some seconds, end, analyse.
+    void hoverTest(int seconds) {
+        weighAndStart();
         head->model().setThrottle(0.612);
         for (int s = 0; s < seconds; ++s) {
             run(1000);
@@ -69,15 +73,7 @@ TEST_F(CertificateSimTest, ASavedTestLoadsBackWithItsHistoryAndDroneValues) {
 }
 
 TEST_F(CertificateSimTest, NothingIsSavedWhileTheTestRuns) {
-    app.Timer3Timer();
-    run(1500);
-    head->model().setDroneWeight(1200);
-    run(4000);
-    app.linkState().COUNTER = 5;
-    app.zeroing().BcatturapesoClick();
-    prompts.yesNo.enqueue(true);
-    app.testRun().startClick();
-    ASSERT_TRUE(app.testRunning());
+    weighAndStart();
     prompts.inputs.enqueue(QStringLiteral("Hover1"));
     EXPECT_EQ(app.certificates().SalvataggioProva(QLatin1Char('S')),
               cert::Certificates::SaveResult::Refused);
