@@ -754,6 +754,397 @@
     </message>
 </context>
 <context>
+    <name>velmora::cert::CertificateGrids</name>
+    <message>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <comment>components row 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <comment>components row 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller</source>
+        <comment>components row 3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <comment>components row 4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imu</source>
+        <comment>components row 5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <comment>components row 6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <comment>components row 7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <comment>components row 8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX radio</source>
+        <comment>components row 9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R [ohm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor plugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery plugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::CertificateNames</name>
+    <message>
+        <source>the name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name contains &quot;..&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name contains the character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name begins or ends with a dot or a space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::Certificates</name>
+    <message>
+        <source>Cannot save the data during the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in saving data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name given: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data file name already used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files deleting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificates folder %1 cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration file saving (Velmora.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving configuration file error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process of saving completed, no saving on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have a nice day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process of saving completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have a nice day :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary file saving (.vmr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table file saving (.vmt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files were not written, the previous ones are kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save data on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer from server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to server summary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to server table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture sended %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture not sent because too large %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimention: %1 Kbyte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table data file: %1 is not a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary file: %1 doesn&apos;t exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary file: %1 readed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table data file: %1 doesn&apos;t exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table data file: %1 readed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load data is not possible during test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr *.vmt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a Velmora summary file nor a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::DroneValues</name>
+    <message>
+        <source>Data of the drone missing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong geometric data of the drone!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometric data of the drone missing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlapping propellers on the head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calculations of the thrust reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::PairWriter</name>
+    <message>
+        <source>cannot keep a copy of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::PhotoList</name>
+    <message>
+        <source>%1 is not a picture that can be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the file to view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo name already used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificates folder already holds another %1. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum 10 picture for any test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone photos (*.jpg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo name %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::SerialLink</name>
     <message>
         <source>Serial port opened 115200,8,2</source>
@@ -1101,6 +1492,185 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::CertificatePages</name>
+    <message>
+        <source>Customer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address and city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotor axes dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num.propellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller overlap %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame losses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.C max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.cap. [mAh]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.peak [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery cables res. [ohm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugs res. [ohm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size [K]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -1441,6 +2011,21 @@ Click anywhere on this panel to close it</source>
     <message>
         <source>Save data table</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Certif.</source>
     </message>
     <message>
         <source>Print Data</source>

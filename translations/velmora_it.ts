@@ -754,6 +754,397 @@
     </message>
 </context>
 <context>
+    <name>velmora::cert::CertificateGrids</name>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <comment>components row 1</comment>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <comment>components row 2</comment>
+        <translation>Motori</translation>
+    </message>
+    <message>
+        <source>Propeller</source>
+        <comment>components row 3</comment>
+        <translation>Eliche</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <comment>components row 4</comment>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>Imu</source>
+        <comment>components row 5</comment>
+        <translation>Imu</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <comment>components row 6</comment>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <comment>components row 7</comment>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <comment>components row 8</comment>
+        <translation>Ricevitore</translation>
+    </message>
+    <message>
+        <source>TX radio</source>
+        <comment>components row 9</comment>
+        <translation>Telecomando</translation>
+    </message>
+    <message>
+        <source>Cables</source>
+        <translation>Cavi</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lungh.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Sez.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>R [ohm]</source>
+        <translation>Rt[ohm]</translation>
+    </message>
+    <message>
+        <source>Motor cable</source>
+        <translation>Cavi motore</translation>
+    </message>
+    <message>
+        <source>Battery cable</source>
+        <translation>Cavi batteria</translation>
+    </message>
+    <message>
+        <source>Plugs</source>
+        <translation>Connettori</translation>
+    </message>
+    <message>
+        <source>Motor plugs</source>
+        <translation>Conn.motore</translation>
+    </message>
+    <message>
+        <source>Battery plugs</source>
+        <translation>Conn. batteria</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::CertificateNames</name>
+    <message>
+        <source>the name is empty</source>
+        <translation>il nome è vuoto</translation>
+    </message>
+    <message>
+        <source>the name contains &quot;..&quot;</source>
+        <translation>il nome contiene &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>il nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>the name contains the character %1</source>
+        <translation>il nome contiene il carattere %1</translation>
+    </message>
+    <message>
+        <source>the name begins or ends with a dot or a space</source>
+        <translation>il nome inizia o finisce con un punto o uno spazio</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::Certificates</name>
+    <message>
+        <source>Cannot save the data during the test</source>
+        <translation>Operazione non consentita a test attivo</translation>
+    </message>
+    <message>
+        <source>Saving data</source>
+        <translation>Salvataggio dati</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>Error in saving data</source>
+        <translation>Processo di salvataggio non concluso</translation>
+    </message>
+    <message>
+        <source>Saving cancelled</source>
+        <translation>Salvataggio annullato</translation>
+    </message>
+    <message>
+        <source>No file name given: nothing was written</source>
+        <translation>Nessun nome file: nulla è stato scritto</translation>
+    </message>
+    <message>
+        <source>Invalid file name %1: %2</source>
+        <translation>Nome file non valido %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Salvataggio in atto</translation>
+    </message>
+    <message>
+        <source>Data file name already used</source>
+        <translation>Nome file dati già usato</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>Files deleting</source>
+        <translation>Cancellazione files</translation>
+    </message>
+    <message>
+        <source>The certificates folder %1 cannot be created</source>
+        <translation>Impossibile creare la cartella certificati %1</translation>
+    </message>
+    <message>
+        <source>Configuration file saving (Velmora.ini)</source>
+        <translation>Salva file configurazione (Velmora.ini)</translation>
+    </message>
+    <message>
+        <source>Saving configuration file error</source>
+        <translation>Errore salvataggio file di configurzione</translation>
+    </message>
+    <message>
+        <source>Process of saving completed, no saving on the server</source>
+        <translation>Processo di salvataggio su disco completato, nessun salvataggio su server</translation>
+    </message>
+    <message>
+        <source>Have a nice day</source>
+        <translation>Grazie e buon lavoro</translation>
+    </message>
+    <message>
+        <source>Process of saving completed</source>
+        <translation>Processo di salvataggio su disco completato</translation>
+    </message>
+    <message>
+        <source>Have a nice day :)</source>
+        <translation>Grazie e buon lavoro</translation>
+    </message>
+    <message>
+        <source>Summary file saving (.vmr)</source>
+        <translation>Salvataggio file di riepilogo</translation>
+    </message>
+    <message>
+        <source>Table file saving (.vmt)</source>
+        <translation>Salvataggio file tabella (.vmt)</translation>
+    </message>
+    <message>
+        <source>The files were not written, the previous ones are kept: %1</source>
+        <translation>I file non sono stati scritti, restano quelli precedenti: %1</translation>
+    </message>
+    <message>
+        <source>Save data on the server</source>
+        <translation>Salva dati su server</translation>
+    </message>
+    <message>
+        <source>Answer from server: </source>
+        <translation>Risposta dal server: </translation>
+    </message>
+    <message>
+        <source>Sent to server summary file</source>
+        <translation>Inviato al server file di riepilogo prova</translation>
+    </message>
+    <message>
+        <source>Sent to server table file</source>
+        <translation>Inviato al server file tabella dati</translation>
+    </message>
+    <message>
+        <source>Picture sended %1</source>
+        <translation>Inviata foto %1</translation>
+    </message>
+    <message>
+        <source>Picture not sent because too large %1</source>
+        <translation>Foto non inviata perchè troppo grande%1</translation>
+    </message>
+    <message>
+        <source>Dimention: %1 Kbyte</source>
+        <translation>Dimensioni: %1 Kbyte</translation>
+    </message>
+    <message>
+        <source>Loading error</source>
+        <translation>Lettura in corso</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura in corso</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Lettura in corso</translation>
+    </message>
+    <message>
+        <source>Table data file: %1 is not a table file</source>
+        <translation>File dati tabella: %1 non è un file tabella</translation>
+    </message>
+    <message>
+        <source>File name missing</source>
+        <translation>Specificare il nome file</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source>Summary file: %1 doesn&apos;t exist!</source>
+        <translation>File dati riepilogativo: %1 non esistente!</translation>
+    </message>
+    <message>
+        <source>Summary file: %1 readed!</source>
+        <translation>File dati riepilogativo: %1 letto!</translation>
+    </message>
+    <message>
+        <source>Table data file: %1 doesn&apos;t exist!</source>
+        <translation>File dati tabella: %1 non esistente!</translation>
+    </message>
+    <message>
+        <source>Table data file: %1 readed!</source>
+        <translation>File dati tabella: %1 letto!</translation>
+    </message>
+    <message>
+        <source>Reading completed</source>
+        <translation>Lettura completata</translation>
+    </message>
+    <message>
+        <source>Load data is not possible during test</source>
+        <translation>Caricamento dati non possibile a test attivo</translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation>Leggi Lavoro</translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr);;All files (*)</source>
+        <translation>Certificato Velmora (*.vmr);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>Data import</source>
+        <translation>Importa Lavoro</translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr *.vmt);;All files (*)</source>
+        <translation>Certificato Velmora (*.vmr *.vmt);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>%1 is neither a Velmora summary file nor a table file</source>
+        <translation>%1 non è né un file di riepilogo né un file tabella Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::DroneValues</name>
+    <message>
+        <source>Data of the drone missing!</source>
+        <translation>Dati del drone mancanti!</translation>
+    </message>
+    <message>
+        <source>Wrong geometric data of the drone!</source>
+        <translation>Dati geometrici del drone incongruenti!</translation>
+    </message>
+    <message>
+        <source>Geometric data of the drone missing!</source>
+        <translation>Dati geometrici del drone mancanti!</translation>
+    </message>
+    <message>
+        <source>Overlapping propellers on the head</source>
+        <translation>Calcolata sovrapposizione delle eliche sulla testa di misura</translation>
+    </message>
+    <message>
+        <source>calculations of the thrust reduction</source>
+        <translation>verrà calcolata la riduzione dell&apos;effetto delle eliche</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::PairWriter</name>
+    <message>
+        <source>cannot keep a copy of %1</source>
+        <translation>impossibile conservare una copia di %1</translation>
+    </message>
+    <message>
+        <source>cannot replace %1</source>
+        <translation>impossibile sostituire %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::PhotoList</name>
+    <message>
+        <source>%1 is not a picture that can be read: %2</source>
+        <translation>%1 non è un&apos;immagine leggibile: %2</translation>
+    </message>
+    <message>
+        <source>Select the file to view</source>
+        <translation>Selezionare il file da visualizzare</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>The photo %1 could not be written: %2</source>
+        <translation>Impossibile scrivere la foto %1: %2</translation>
+    </message>
+    <message>
+        <source>Photo name already used</source>
+        <translation>Nome foto già usato</translation>
+    </message>
+    <message>
+        <source>The certificates folder already holds another %1. Replace it?</source>
+        <translation>La cartella certificati contiene già un altro %1. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Maximum 10 picture for any test</source>
+        <translation>Massimo 10 foto per ogni prova</translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation>Carica file</translation>
+    </message>
+    <message>
+        <source>Drone photos (*.jpg);;All files (*)</source>
+        <translation>Foto drone (*.jpg);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>The photo name %1 cannot be used: %2</source>
+        <translation>Il nome foto %1 non può essere usato: %2</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimi</translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::SerialLink</name>
     <message>
         <source>Serial port opened 115200,8,2</source>
@@ -1103,6 +1494,185 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::CertificatePages</name>
+    <message>
+        <source>Customer data</source>
+        <translation>Dati cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nominativo</translation>
+    </message>
+    <message>
+        <source>Address and city</source>
+        <translation>Indirizzo e città</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Customer code</source>
+        <translation>Codice cliente</translation>
+    </message>
+    <message>
+        <source>Drone&apos;s data</source>
+        <translation>Dati drone</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Rotor axes dia.</source>
+        <translation>Dia assi rot.</translation>
+    </message>
+    <message>
+        <source>Propeller dia.</source>
+        <translation>Dia eliche</translation>
+    </message>
+    <message>
+        <source>Num.propellers</source>
+        <translation>Num.eliche</translation>
+    </message>
+    <message>
+        <source>Frame dia</source>
+        <translation>Frame dia</translation>
+    </message>
+    <message>
+        <source>Frame thick.</source>
+        <translation>Frame spess.</translation>
+    </message>
+    <message>
+        <source>Max size</source>
+        <translation>Ingom. max</translation>
+    </message>
+    <message>
+        <source>Propeller overlap %</source>
+        <translation>Sovrapp.eliche %</translation>
+    </message>
+    <message>
+        <source>Frame losses</source>
+        <translation>Perdite frame</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Batt.type</source>
+        <translation>Batt.tipo</translation>
+    </message>
+    <message>
+        <source>Batt.cells</source>
+        <translation>Batt.celle</translation>
+    </message>
+    <message>
+        <source>Batt.C</source>
+        <translation>Batt.C</translation>
+    </message>
+    <message>
+        <source>Batt.C max</source>
+        <translation>Batt.C max</translation>
+    </message>
+    <message>
+        <source>Battery weight</source>
+        <translation>Peso batteria</translation>
+    </message>
+    <message>
+        <source>Batt.cap. [mAh]</source>
+        <translation>Batt.cap. [mAh]</translation>
+    </message>
+    <message>
+        <source>Batt.voltage</source>
+        <translation>Batt.voltage</translation>
+    </message>
+    <message>
+        <source>Batt.peak [A]</source>
+        <translation>Batt.spunto [A]</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificato</translation>
+    </message>
+    <message>
+        <source>Certificate file name</source>
+        <translation>Nome file certificato</translation>
+    </message>
+    <message>
+        <source>Certificates folder</source>
+        <translation>Cartella certificati</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s note</source>
+        <translation>Nota dell&apos;operatore</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rumorosità</translation>
+    </message>
+    <message>
+        <source>Max noise</source>
+        <translation>Rum. max</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>Battery cables res. [ohm]</source>
+        <translation>Res.cavi batteria [ohm]</translation>
+    </message>
+    <message>
+        <source>Plugs res. [ohm]</source>
+        <translation>Res.connettori [ohm]</translation>
+    </message>
+    <message>
+        <source>Photo list</source>
+        <translation>Lista foto</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Size [K]</source>
+        <translation>Dim [K]</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Load file</source>
+        <translation>Carica file</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -1443,6 +2013,22 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Save data table</source>
         <translation>Salva tabella dati</translation>
+    </message>
+    <message>
+        <source>Data import</source>
+        <translation>Importa Lavoro</translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation>Leggi Lavoro</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Salva Lavoro</translation>
+    </message>
+    <message>
+        <source>Request Certif.</source>
+        <translation>Richiesta Certificato</translation>
     </message>
     <message>
         <source>Print Data</source>

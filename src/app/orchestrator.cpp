@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/headings.h"
+#include "cert/certgrids.h"
 #include "files/tablefile.h"
 #include "link/fieldnames.h"
 
@@ -64,7 +65,9 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
               }),
       testRun_(bench_, fields_, grids_, services_.clock, services_.beeper, testRunHooks()),
       analysis_(bench_, fields_, grids_, engine_.units(),
-                [this](const QString& text) { services_.prompts.message(text); }) {
+                [this](const QString& text) { services_.prompts.message(text); }),
+      certificates_(bench_, fields_, grids_, config_, {services_.prompts, services_.clock},
+                    certificateHooks()) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -77,6 +80,14 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     createGrids();
     setStartTexts();
     connectSteps();
+    connect(&certificates_, &cert::Certificates::notice, &waiting_,
+            [this](int percent, const QString& title, const QString& detail, int seconds) {
+                waiting_.ShowProgress(percent, title, detail, seconds);
+            });
+    connect(&grids_[QStringLiteral("ListaFoto")], &QAbstractItemModel::dataChanged,
+            &certificates_.photos(), &cert::PhotoList::followList);
+    // Requesting an official certificate needs a login that allows it.
+    fields_.setVisible(QStringLiteral("RichiedeCertificato"), false);
     fields_.setVisible(QStringLiteral("Panel3"), false);
     fields_.setVisible(QStringLiteral("TestRun"), false);
     fields_.setVisible(names::kHeadGroup, false);
@@ -139,6 +150,18 @@ runs::TestRun::Hooks Orchestrator::testRunHooks() {
     };
     hooks.receptionRunning = [this] { return serial_.Timer2().isActive(); };
     hooks.oneSecond = [this] { engine_.oneSecond(); };
+    hooks.SetDrone = [this] { certificates_.SetDrone(); };
+    return hooks;
+}
+
+cert::Certificates::Hooks Orchestrator::certificateHooks() {
+    cert::Certificates::Hooks hooks;
+    hooks.testRunning = [this] { return testRunning(); };
+    hooks.PulisceCampi = [this] { testRun_.PulisceCampi(); };
+    hooks.saveConfiguration = [this] {
+        return config_.SalvaDati(filePath(QStringLiteral("Velmora.ini")));
+    };
+    hooks.AddLogbook = [this](const QString& line) { logbook_.AddLogbook(line); };
     return hooks;
 }
 
@@ -174,12 +197,14 @@ void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("StringGrid2"), 2, 25);
     grids_.add(QStringLiteral("GStorico2"), 12, 2);
     grids_.add(QStringLiteral("ParamTesta"), 4, 26).setEditable(true, 2);
+    cert::addCertificateGrids(grids_, fields_);
     applyHeadings();
 }
 
 void Orchestrator::applyHeadings() {
     applyGridHeadings(grids_, engine_.units());
     applyReadOutCaptions(fields_, grids_, engine_.units());
+    cert::applyCertificateHeadings(grids_);
     core::TextGrid& raw = grids_[QStringLiteral("StringGrid2")];
     const QStringList rawHeadings{tr("Measures"),
                                   tr("humidity"),
@@ -248,6 +273,8 @@ void Orchestrator::FormCreate() {
 
     // Messages from here on speak the stored language.
     language_.apply(b.TIPOLINGUA);
+    // The certificate saved last, with its customer code and first photo.
+    certificates_.startUp();
     // The port chosen last time, else the first the system offers.
     const int chosen = fields_.itemIndex(names::kPortSelector);
     serial_.GetSerialPortNames();

@@ -15,6 +15,7 @@
 #include "calib/calibration.h"
 #include "calib/connectionlosses.h"
 #include "calib/zeroing.h"
+#include "cert/certificates.h"
 #include "core/language.h"
 #include "files/benchconfig.h"
 #include "link/receiveloop.h"
@@ -115,6 +116,7 @@ class Orchestrator : public QObject {
     calib::ConnectionLosses& losses() { return losses_; }
     runs::TestRun& testRun() { return testRun_; }
     runs::TestAnalysis& analysis() { return analysis_; }
+    cert::Certificates& certificates() { return certificates_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -130,6 +132,7 @@ class Orchestrator : public QObject {
     void createGrids();
     void setStartTexts();
     runs::TestRun::Hooks testRunHooks();
+    cert::Certificates::Hooks certificateHooks();
     void connectSteps();
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
@@ -165,6 +168,7 @@ class Orchestrator : public QObject {
     calib::ConnectionLosses losses_;
     runs::TestRun testRun_;
     runs::TestAnalysis analysis_;
+    cert::Certificates certificates_;
 };
 
 }  // namespace velmora::app

@@ -6,6 +6,7 @@
 
 #include "app/ports.h"
 #include "cli/analysecommand.h"
+#include "cli/certificatecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "cli/reportcommand.h"
@@ -58,6 +59,12 @@ int usage(QTextStream& stream, const QString& problem, const QString& dataDirOpt
               "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
               "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
               "      --charts adds a page with the result charts\n"
+              "  velmora-cli certificate show FILE.vmr [--language 0|1]\n"
+              "      load a certificate as \"Leggi dati\" does and print it as JSON\n"
+              "  velmora-cli certificate save --from FILE.vmr --dir DIR --name NAME [--yes]\n"
+              "                              [--language 0|1]\n"
+              "      load a certificate, save it offline into DIR under NAME and print\n"
+              "      each notice as a JSON line; --yes replaces a certificate of that name\n"
               "  velmora-cli --version | --help\n"
               "every command takes --data-dir DIR: the folder whose Velmora.ini monitor reads;\n"
               "without it, the start folder when that holds a Velmora.ini or the program runs\n"
@@ -131,6 +138,9 @@ int main(int argc, char* argv[]) {
     }
     if (command == QLatin1String("csv")) {
         return velmora::cli::runCsvCommand(args.mid(1), out, err);
+    }
+    if (command == QLatin1String("certificate")) {
+        return velmora::cli::runCertificateCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("config")) {
         return velmora::cli::runConfigCommand(args.mid(1), out, err);

@@ -10,7 +10,6 @@
 #include "app/orchestrator.h"
 #include "core/batchprompts.h"
 #include "core/systemclock.h"
-#include "files/tablefile.h"
 #include "render/pdffile.h"
 #include "report/chartpage.h"
 #include "report/resultcharts.h"
@@ -99,11 +98,14 @@ int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 bool loadReportJob(app::Orchestrator& app, const QString& certificate, QString* error) {
+    // Loaded as "Leggi dati" loads it: the summary, the table of the same name, SetDrone.
     const QFileInfo info(certificate);
-    const QString table = info.dir().filePath(info.completeBaseName() + QStringLiteral(".vmt"));
-    if (!files::LeggiTabella(table, app.grids()[QStringLiteral("Gstorico")],
-                             app.bench().PUNTATORESTORICO)) {
-        *error = QStringLiteral("cannot read the certificate's table file: ") + table;
+    const QString folder = info.absolutePath();
+    app.bench().CURRENTDIR = folder;
+    app.fields().setText(QStringLiteral("PathFilesCertificati"),
+                         QDir::toNativeSeparators(folder + QLatin1Char('/')));
+    if (!app.certificates().loadChosen(info.absoluteFilePath())) {
+        *error = QStringLiteral("cannot read the certificate: ") + certificate;
         return false;
     }
     return true;

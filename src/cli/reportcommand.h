@@ -14,10 +14,9 @@ namespace velmora::cli {
 // called before any other application object exists.
 int runReportCommand(int argc, char* argv[]);
 
-// Loads the job of a certificate for the report: for now only its history,
-// from the table file of the same base name (FILE.vmt); the certificate
-// reader takes this place once the program has it. False with the reason
-// when nothing could be read.
+// Loads the job of a certificate for the report as "Leggi dati" does (the
+// summary, the table of the same base name, the drone's derived values).
+// False with the reason when the summary could not be read.
 bool loadReportJob(app::Orchestrator& app, const QString& certificate, QString* error);
 
 }  // namespace velmora::cli

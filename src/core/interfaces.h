@@ -33,6 +33,12 @@ class Prompts {
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
                                              const QString& initial) = 0;
     virtual std::optional<QString> openFileName(const QString& title, const QString& filter) = 0;
+    // The file-open dialog starting in a given folder (where the dialogs can).
+    virtual std::optional<QString> openFileNameIn(const QString& title, const QString& folder,
+                                                  const QString& filter) {
+        Q_UNUSED(folder);
+        return openFileName(title, filter);
+    }
     virtual std::optional<QString> saveFileName(const QString& title, const QString& filter) = 0;
     virtual void message(const QString& text) = 0;
 };

@@ -16,6 +16,7 @@
 #include "app/orchestrator.h"
 #include "link/fieldnames.h"
 #include "ui/calibrationpage.h"
+#include "ui/certificatepages.h"
 #include "ui/fieldbinder.h"
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
@@ -31,9 +32,8 @@ namespace velmora::ui {
 namespace names = link::names;
 
 namespace {
-// The tabs of the main tab control, in page order.
-const QStringList kPlainTabs{QStringLiteral("TabSheet5"), QStringLiteral("TabSheet11"),
-                             QStringLiteral("TabSheet10"), QStringLiteral("TabSheet8")};
+// The flight test tab, whose content arrives later.
+const QString kFlightTestTab = QStringLiteral("TabSheet8");
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -101,6 +101,14 @@ void MainWindow::buildMenus() {
     QMenu* file = menu(QStringLiteral("MenuItem1"));
     runs::TestRun& run = a.testRun();
     addItem(file, QStringLiteral("MenuNewWork"), [&run] { run.MenuNewWork(); });
+    cert::Certificates& certificates = a.certificates();
+    addItem(file, QStringLiteral("MenuItem9"), [&certificates] { certificates.MenuItem9Click(); });
+    addItem(file, QStringLiteral("MenuItem11"),
+            [&certificates] { certificates.MenuItem11Click(); });
+    addItem(file, QStringLiteral("MenuItem12"),
+            [&certificates] { certificates.MenuItem12Click(); });
+    addItem(file, QStringLiteral("RichiedeCertificato"),
+            [&certificates] { certificates.RichiedeCertificatoClick(); });
     addItem(file, QStringLiteral("ExportCSV"), [&a] { a.ExportCSVClick(); });
     addItem(file, QStringLiteral("SaveTable"), [&a] { a.SaveTableClick(); });
     printing_ = new ReportPrinting(a, this, this);
@@ -299,9 +307,13 @@ void MainWindow::buildTabs() {
     connect(history_, &HistoryPage::showCharts, charts_, &ResultChartsPage::ShowGraficiClick);
     connect(charts_, &ResultChartsPage::showRequested, this,
             [this] { tabs_->setCurrentWidget(charts_); });
-    for (const QString& name : kPlainTabs) {
-        tabs_->addTab(emptyPage(name, tabs_), QString());
-    }
+    dataInput_ = new DataInputPage(app_, *binder_, tabs_);
+    tabs_->addTab(dataInput_, QString());
+    detail_ = new DetailPage(app_, *binder_, tabs_);
+    tabs_->addTab(detail_, QString());
+    photos_ = new PhotoPage(app_, tabs_);
+    tabs_->addTab(photos_, QString());
+    tabs_->addTab(emptyPage(kFlightTestTab, tabs_), QString());
     settings_ = new SettingsPage(app_, *binder_, tabs_);
     adc_ = new AdcPage(app_, *binder_, tabs_);
     tabs_->addTab(settings_, QString());
@@ -356,6 +368,10 @@ void MainWindow::retranslate() {
         {QStringLiteral("MenuItem16"), tr("Exit")},
         {QStringLiteral("MenuItem13"), tr("Save config")},
         {QStringLiteral("MenuNewWork"), tr("New data")},
+        {QStringLiteral("MenuItem9"), tr("Data import")},
+        {QStringLiteral("MenuItem11"), tr("Load Data")},
+        {QStringLiteral("MenuItem12"), tr("Save Data")},
+        {QStringLiteral("RichiedeCertificato"), tr("Request Certif.")},
         {QStringLiteral("ExportCSV"), tr("Export CSV data")},
         {QStringLiteral("SaveTable"), tr("Save data table")},
         {QStringLiteral("MenuItem14"), tr("Print Data")},
@@ -417,6 +433,9 @@ void MainWindow::retranslate() {
     analysis_->retranslate();
     charts_->retranslate();
     calibration_->retranslate();
+    dataInput_->retranslate();
+    detail_->retranslate();
+    photos_->retranslate();
     adc_->retranslate();
     head_->retranslate();
     text_->retranslate();

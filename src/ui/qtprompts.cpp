@@ -24,6 +24,12 @@ std::optional<QString> QtPrompts::openFileName(const QString& title, const QStri
     return name.isEmpty() ? std::nullopt : std::optional(name);
 }
 
+std::optional<QString> QtPrompts::openFileNameIn(const QString& title, const QString& folder,
+                                                 const QString& filter) {
+    const QString name = QFileDialog::getOpenFileName(parent_, title, folder, filter);
+    return name.isEmpty() ? std::nullopt : std::optional(name);
+}
+
 std::optional<QString> QtPrompts::saveFileName(const QString& title, const QString& filter) {
     const QString name = QFileDialog::getSaveFileName(parent_, title, QString(), filter);
     return name.isEmpty() ? std::nullopt : std::optional(name);

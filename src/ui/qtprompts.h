@@ -17,6 +17,8 @@ class QtPrompts final : public core::Prompts {
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& initial) override;
     std::optional<QString> openFileName(const QString& title, const QString& filter) override;
+    std::optional<QString> openFileNameIn(const QString& title, const QString& folder,
+                                          const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& filter) override;
     void message(const QString& text) override;
 

@@ -173,7 +173,15 @@ void writeTable(const QString& path) {
     f.write("61.00;55;1100;2;-1;11.5;0.3;3.4;0;0.00;0;End;\n");
 }
 
+// The summary beside it: the customer and the drone.
+void writeSummary(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Customer]\nCustomerName=Aero Lab\n[Drone]\nBrand=Ostrel\nModel=Falco X4\n");
+}
+
 TEST_F(RenderTest, TheCommandLineWritesTheAnalysedReport) {
+    writeSummary(path(QStringLiteral("job.vmr")));
     writeTable(path(QStringLiteral("job.vmt")));
     const QString pdf = path(QStringLiteral("job.pdf"));
     QProcess cli;
@@ -187,7 +195,9 @@ TEST_F(RenderTest, TheCommandLineWritesTheAnalysedReport) {
               4);
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     // The analysed figures: samples, the drone's weight from row 1, the last row.
-    EXPECT_TRUE(text.contains(QStringLiteral("Samples number: 62"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Aero Lab"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Falco X4")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Samples number: 62")));
     EXPECT_TRUE(text.contains(QStringLiteral("Drone weight: 1160.000[gr]")));
     EXPECT_TRUE(text.contains(QStringLiteral("End")));
     EXPECT_TRUE(text.contains(QStringLiteral("Blue -> Thrust [grF]")));
@@ -203,13 +213,14 @@ TEST_F(RenderTest, TheCommandLineFailsWithoutLeavingAFile) {
     EXPECT_FALSE(cli.readAllStandardError().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
 
+    writeSummary(path(QStringLiteral("job.vmr")));
     writeTable(path(QStringLiteral("job.vmt")));
     cli.start(QStringLiteral(VELMORA_CLI_PATH),
               {QStringLiteral("report"), path(QStringLiteral("job.vmr")),
                path(QStringLiteral("no/such/folder/r.pdf"))});
     ASSERT_TRUE(cli.waitForFinished(20000));
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"job.vmt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"job.vmr", "job.vmt"}));
 }
 
 }  // namespace

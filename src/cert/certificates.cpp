@@ -1,0 +1,169 @@
+#include "certificates.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "cert/certnames.h"
+#include "cert/pairwriter.h"
+#include "files/tablefile.h"
+#include "link/conversions.h"
+
+namespace velmora::cert {
+
+namespace {
+const QString kName = QStringLiteral("NomeFileCertificato");
+const QString kFolder = QStringLiteral("PathFilesCertificati");
+// Photos of this size in K or more are not sent.
+constexpr int kLargestPhoto = 900;
+}  // namespace
+
+Certificates::Certificates(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
+                           const files::BenchConfig& config, Services services, Hooks hooks,
+                           QObject* parent)
+    : QObject(parent),
+      b_(bench),
+      fields_(fields),
+      grids_(grids),
+      services_(services),
+      hooks_(std::move(hooks)),
+      summary_(fields, grids, config),
+      drone_(bench, fields, grids,
+             {[this](const QString& title, const QString& detail, int seconds) {
+                  done(100, title, detail, seconds);
+              },
+              [this](const QString& line) {
+                  if (hooks_.AddLogbook) {
+                      hooks_.AddLogbook(line);
+                  }
+              },
+              [this](const QString& text) {
+                  services_.prompts.message(link::invalidNumberMessage(text));
+              }}),
+      photos_(grids, services.prompts, [this] { return folder(); }) {}
+
+QString Certificates::folder() {
+    QString path = fields_.text(kFolder);
+    if (path.isEmpty()) {
+        path = QDir::toNativeSeparators(b_.CURRENTDIR + QStringLiteral("/certificati/"));
+        fields_.setText(kFolder, path);
+    }
+    return QDir::fromNativeSeparators(path);
+}
+
+bool Certificates::refusedDuringTest() {
+    return hooks_.testRunning && hooks_.testRunning();
+}
+
+Certificates::SaveResult Certificates::notSaved(const QString& reason) {
+    done(100, tr("Error in saving data"), reason, 3);
+    return SaveResult::Failed;
+}
+
+Certificates::SaveResult Certificates::SalvataggioProva(QChar kind) {
+    if (refusedDuringTest()) {
+        done(100, tr("Cannot save the data during the test"), QString(), 3);
+        return SaveResult::Refused;
+    }
+    if (!b_.CURRENTDIR.isEmpty()) {
+        QDir::setCurrent(b_.CURRENTDIR);
+    }
+    const QDir dir(folder());
+    const QString previous = fields_.text(kName);
+    const auto answer = services_.prompts.inputText(tr("Saving data"), tr("File name"), previous);
+    if (!answer) {
+        done(100, tr("Error in saving data"), tr("Saving cancelled"), 3);
+        return SaveResult::Cancelled;
+    }
+    const QString name = *answer;
+    if (name.isEmpty()) {
+        notSaved(tr("No file name given: nothing was written"));
+        return SaveResult::Cancelled;
+    }
+    if (const QString problem = plainNameProblem(name); !problem.isEmpty()) {
+        return notSaved(tr("Invalid file name %1: %2").arg(name, problem));
+    }
+    done(10, tr("Saving"), QString(), 3);
+    const QString summaryPath = dir.filePath(name + QStringLiteral(".vmr"));
+    const QString tablePath = dir.filePath(name + QStringLiteral(".vmt"));
+    if (QFileInfo::exists(summaryPath) || QFileInfo::exists(tablePath)) {
+        if (!services_.prompts.askYesNo(tr("Data file name already used"), tr("Continue?"))) {
+            done(100, tr("Error in saving data"), QString(), 3);
+            return SaveResult::Cancelled;
+        }
+        done(20, QString(), QString(), 1);
+        done(20, tr("Files deleting"), QString(), 3);
+    }
+    if (!QDir().mkpath(dir.path())) {
+        return notSaved(tr("The certificates folder %1 cannot be created")
+                            .arg(QDir::toNativeSeparators(dir.path())));
+    }
+    // The new name goes into both the summary and the configuration.
+    fields_.setText(kName, name);
+    if (!writePair(summaryPath, tablePath)) {
+        fields_.setText(kName, previous);
+        return SaveResult::Failed;
+    }
+    done(70, tr("Configuration file saving (Velmora.ini)"), QString(), 3);
+    if (hooks_.saveConfiguration && hooks_.saveConfiguration() < 0) {
+        return notSaved(tr("Saving configuration file error"));
+    }
+    // The one place of the upload: only while connected to the maker's server.
+    if (!b_.CONNESSOALSERVER || !hooks_.SendToServer) {
+        done(100, tr("Process of saving completed, no saving on the server"), tr("Have a nice day"),
+             3);
+        return SaveResult::Saved;
+    }
+    upload(kind, summaryPath, tablePath);
+    done(100, tr("Process of saving completed"), tr("Have a nice day :)"), 3);
+    return SaveResult::Saved;
+}
+
+bool Certificates::writePair(const QString& summaryPath, const QString& tablePath) {
+    done(30, tr("Summary file saving (.vmr)"), QString(), 3);
+    done(50, tr("Table file saving (.vmt)"), QString(), 3);
+    QString error;
+    const bool written = replacePair(
+        summaryPath, tablePath,
+        [this](const QString& path, QString* e) { return summary_.SalvaRiepilogo(path, e); },
+        [this](const QString& path, QString* e) {
+            return files::SalvaTabellaDati(grids_[QStringLiteral("Gstorico")], b_.PUNTATORESTORICO,
+                                           path, e);
+        },
+        &error);
+    if (!written) {
+        notSaved(tr("The files were not written, the previous ones are kept: %1").arg(error));
+    }
+    return written;
+}
+
+void Certificates::upload(QChar kind, const QString& summaryPath, const QString& tablePath) {
+    done(70, tr("Save data on the server"), QString(), 3);
+    QString code;
+    const QString serverName =
+        datetostrf(kind + fields_.text(QStringLiteral("tnomcliente")) + QStringLiteral("MMMMMMMM"),
+                   services_.clock.now(), &code);
+    fields_.setText(QStringLiteral("Progressivo"), code);
+    const QString answer = tr("Answer from server: ");
+    int result = hooks_.SendToServer(serverName, summaryPath);
+    done(80, tr("Sent to server summary file"), answer + QString::number(result), 1);
+    result = hooks_.SendToServer(serverName, tablePath);
+    done(85, tr("Sent to server table file"), answer + QString::number(result), 3);
+    const core::TextGrid& list = grids_[QStringLiteral("ListaFoto")];
+    for (int row = 0; row < PhotoList::kRows; ++row) {
+        const QString path = photos_.pathOf(list.cell(0, row));
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            continue;
+        }
+        const int size = link::ReadFileSize(path);
+        if (size < kLargestPhoto) {
+            result = hooks_.SendToServer(serverName, path);
+            done(88 + row, tr("Picture sended %1").arg(row + 1), answer + QString::number(result),
+                 3);
+        } else {
+            done(88 + row, tr("Picture not sent because too large %1").arg(row + 1),
+                 tr("Dimention: %1 Kbyte").arg(size), 5);
+        }
+    }
+}
+
+}  // namespace velmora::cert

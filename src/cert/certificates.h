@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "cert/dronevalues.h"
+#include "cert/photolist.h"
+#include "cert/summaryfile.h"
+#include "core/fieldstore.h"
+#include "core/grids.h"
+#include "core/interfaces.h"
+#include "files/benchconfig.h"
+#include "measure/benchstate.h"
+
+namespace velmora::cert {
+
+// Certificates: a test kept as a pair of files in the certificates folder
+// (the summary ".vmr" and the table ".vmt"), saved, loaded and imported by
+// the operator, loaded again at start-up; with the drone's derived values
+// and the photo list.
+class Certificates : public QObject {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<bool()> testRunning;
+        // Clears the job's fields before a certificate is read.
+        std::function<void()> PulisceCampi;
+        // Writes "Velmora.ini"; 0 when written.
+        std::function<int()> saveConfiguration;
+        std::function<void(const QString&)> AddLogbook;
+        // Sends one file to the maker's server under the given name and
+        // returns the server's result; used only while connected.
+        std::function<int(const QString& serverName, const QString& path)> SendToServer;
+    };
+    struct Services {
+        core::Prompts& prompts;
+        core::Clock& clock;
+    };
+    enum class SaveResult { Saved, Refused, Cancelled, Failed };
+
+    Certificates(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
+                 const files::BenchConfig& config, Services services, Hooks hooks,
+                 QObject* parent = nullptr);
+
+    // "Salva dati" (kind 'S') and "Richiedi certificato" (kind 'C').
+    SaveResult SalvataggioProva(QChar kind);
+    void MenuItem12Click() { SalvataggioProva(QLatin1Char('S')); }
+    void RichiedeCertificatoClick() { SalvataggioProva(QLatin1Char('C')); }
+    // "Leggi dati": a summary chosen by the operator, then SetDrone.
+    void MenuItem11Click();
+    // Loads the pair of the chosen file, from that file's folder, then SetDrone;
+    // true when the summary was read.
+    bool loadChosen(const QString& chosen);
+    // "Importa dati": one file read by the reader its content calls for.
+    void MenuItem9Click();
+    bool importFile(const QString& path);
+    // Loads the pair of a base name from a folder; true when the summary was read.
+    bool LeggiCertificato(const QString& name, const QString& folder);
+    // Start-up: the certificate of the configuration, the customer code, the
+    // first photo; the drone weight just read from the configuration stays.
+    void startUp();
+    void SetDrone() { drone_.SetDrone(); }
+
+    // The certificates folder, set to "certificati" under the working folder
+    // when empty.
+    QString folder();
+    SummaryFile& summary() { return summary_; }
+    PhotoList& photos() { return photos_; }
+
+  signals:
+    // A notice for the waiting panel.
+    void notice(int percent, const QString& title, const QString& detail, int seconds);
+
+  private:
+    void done(int percent, const QString& title, const QString& detail, int seconds) {
+        emit notice(percent, title, detail, seconds);
+    }
+    bool refusedDuringTest();
+    SaveResult notSaved(const QString& reason);
+    bool writePair(const QString& summaryPath, const QString& tablePath);
+    // The upload of one save: both files and the photos under 900 K.
+    void upload(QChar kind, const QString& summaryPath, const QString& tablePath);
+    bool readSummary(const QString& path);
+    bool readTable(const QString& path, const QString& shownName);
+
+    measure::BenchState& b_;
+    core::FieldStore& fields_;
+    core::Grids& grids_;
+    Services services_;
+    Hooks hooks_;
+    SummaryFile summary_;
+    DroneValues drone_;
+    PhotoList photos_;
+};
+
+}  // namespace velmora::cert

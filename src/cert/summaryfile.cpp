@@ -1,0 +1,206 @@
+#include "summaryfile.h"
+
+#include "core/numberformat.h"
+#include "link/conversions.h"
+
+namespace velmora::cert {
+
+namespace {
+
+const QString kMeasure = QStringLiteral("Measure");
+const QString kCustomer = QStringLiteral("Customer");
+const QString kDrone = QStringLiteral("Drone");
+const QString kCertificate = QStringLiteral("Certificate");
+const QString kBattery = QStringLiteral("nvbatt");
+
+using KeyField = std::pair<const char*, const char*>;
+
+const KeyField kCustomerKeys[] = {{"CustomerName", "tnomcliente"},
+                                  {"CustomerAddress", "tindcliente"},
+                                  {"CustomerTel", "ttelcliente"},
+                                  {"CustomerMail", "tmailcliente"},
+                                  {"CustomerCap", "tcapcliente"}};
+
+// Drone keys in writing order; "BattVoltage" is the battery list's item.
+const KeyField kDroneWritten[] = {
+    {"Brand", "tmarcadrone"},       {"Model", "tmodellodrone"},
+    {"Seriale", "tseriale"},        {"DiaMin", "tdiamin"},
+    {"DiaEliche", "tdiaeliche"},    {"NumEliche", "tneliche"},
+    {"FrameDiameter", "tframedia"}, {"FrameArm", "tframespess"},
+    {"BattType", "tbatttype"},      {"BattVoltage", nullptr},
+    {"BattSpunto", "tbattc"},       {"BattSpuntoMax", "tbattcmax"},
+    {"BattPeso", "batteryweight"},  {"BatteryCapacity", "tcapbattdrone"}};
+// ... and in reading order, with two keys that are read but never written.
+const KeyField kDroneRead[] = {{"Brand", "tmarcadrone"},
+                               {"Model", "tmodellodrone"},
+                               {"DiaMin", "tdiamin"},
+                               {"Seriale", "tseriale"},
+                               {"FrameDiameter", "tframedia"},
+                               {"FrameArm", "tframespess"},
+                               {"BattType", "tbatttype"},
+                               {"BattVoltage", nullptr},
+                               {"BattSpunto", "tbattc"},
+                               {"BattSpuntoMax", "tbattcmax"},
+                               {"BattPeso", "batteryweight"},
+                               {"BatteryVoltage", "tvbattdrone"},
+                               {"BatteryCapacity", "tcapbattdrone"},
+                               {"NumEliche", "tneliche"},
+                               {"DiaEliche", "tdiaeliche"},
+                               {"DiaMax", "tdiamax"}};
+
+// The certificate's single fields, between the grids and the measures.
+const KeyField kCertificateFields[] = {
+    {"Data", "tmisdata"},          {"Ora", "tmisora"},
+    {"temperatura aria", "taria"}, {"pressione aria", "tpressione"},
+    {"umidita aria", "tumidita"},  {"densita aria", "tdensita"},
+    {"Rumorosità", "Rumore"},      {"Rumorosità max", "Rumore1"},
+    {"Autonomia", "Autonomia1"},   {"NotaCertificato", "tmisnota"},
+    {"PesoDrone", "tpesodrone1"},  {"Payload", "tpayload"}};
+
+// The three grids stored cell by cell, column by column.
+struct GridKeys {
+    const char* prefix;
+    const char* grid;
+    int lastColumn;
+    int lastRow;
+};
+const GridKeys kGridKeys[] = {{"BomDrone", "BomDrone", 3, 15},
+                              {"ResistenzaCavi", "PerditeDrone", 5, 5},
+                              {"ResistenzaConnettori", "PerditeDrone1", 5, 5}};
+
+QString hex2(int n) {
+    return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
+}
+QString text(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+void SummaryFile::write(files::IniFile& ini) const {
+    const core::FieldStore& f = fields_;
+    ini.setValue(kMeasure, QStringLiteral("Progressivo"), f.text(QStringLiteral("Progressivo")));
+    config_.SalvaCfgBanco(ini);
+    for (const auto& [key, field] : kCustomerKeys) {
+        ini.setValue(kCustomer, text(key), f.text(text(field)));
+    }
+    for (const auto& [key, field] : kDroneWritten) {
+        ini.setValue(kDrone, text(key),
+                     field ? f.text(text(field)) : QString::number(f.itemIndex(kBattery)));
+    }
+    for (const GridKeys& g : kGridKeys) {
+        const core::TextGrid& grid = grids_[text(g.grid)];
+        for (int column = 0; column <= g.lastColumn; ++column) {
+            for (int row = 1; row <= g.lastRow; ++row) {
+                ini.setValue(kCertificate, text(g.prefix) + hex2(row) + hex2(column),
+                             grid.cell(column, row));
+            }
+        }
+    }
+    for (const auto& [key, field] : kCertificateFields) {
+        ini.setValue(kCertificate, text(key), f.text(text(field)));
+    }
+    const core::TextGrid& measures = grids_[QStringLiteral("DBMEASURES")];
+    for (int row = 1; row <= 13; ++row) {
+        ini.setValue(kCertificate, QStringLiteral("LiveValue") + hex2(row), measures.cell(1, row));
+        ini.setValue(kCertificate, QStringLiteral("NominalValue") + hex2(row),
+                     measures.cell(2, row));
+        ini.setValue(kCertificate, QStringLiteral("MaxValue") + hex2(row), measures.cell(3, row));
+    }
+    const core::TextGrid& photos = grids_[QStringLiteral("ListaFoto")];
+    for (int row = 0; row <= 9; ++row) {
+        ini.setValue(kCertificate, QStringLiteral("Pic") + hex2(row), photos.cell(0, row));
+        ini.setValue(kCertificate, QStringLiteral("Picd") + hex2(row), photos.cell(1, row));
+    }
+}
+
+bool SummaryFile::SalvaRiepilogo(const QString& path, QString* error) const {
+    files::IniFile ini;
+    write(ini);
+    if (!ini.save(path)) {
+        if (error != nullptr) {
+            *error = ini.error();
+        }
+        return false;
+    }
+    return true;
+}
+
+void SummaryFile::read(const files::IniFile& ini,
+                       const std::function<void(const QString&)>& onInvalid) const {
+    core::FieldStore& f = fields_;
+    for (const auto& [key, field] : kCustomerKeys) {
+        f.setText(text(field), ini.value(kCustomer, text(key), {}));
+    }
+    for (const auto& [key, field] : kDroneRead) {
+        if (field != nullptr) {
+            f.setText(text(field), ini.value(kDrone, text(key), {}));
+            continue;
+        }
+        const QString battery = ini.value(kDrone, text(key), QStringLiteral("0"));
+        f.setItemIndex(kBattery, link::TXTTOINT(battery, core::decimalSeparator(), onInvalid));
+    }
+    for (const GridKeys& g : kGridKeys) {
+        core::TextGrid& grid = grids_[text(g.grid)];
+        for (int column = 0; column <= g.lastColumn; ++column) {
+            for (int row = 1; row <= g.lastRow; ++row) {
+                grid.setCell(
+                    column, row,
+                    ini.value(kCertificate, text(g.prefix) + hex2(row) + hex2(column), {}));
+            }
+        }
+    }
+    for (const auto& [key, field] : kCertificateFields) {
+        f.setText(text(field), ini.value(kCertificate, text(key), {}));
+    }
+    core::TextGrid& measures = grids_[QStringLiteral("DBMEASURES")];
+    for (int row = 1; row <= 13; ++row) {
+        measures.setCell(1, row,
+                         ini.value(kCertificate, QStringLiteral("LiveValue") + hex2(row), {}));
+        measures.setCell(2, row,
+                         ini.value(kCertificate, QStringLiteral("NominalValue") + hex2(row), {}));
+        measures.setCell(3, row,
+                         ini.value(kCertificate, QStringLiteral("MaxValue") + hex2(row), {}));
+    }
+    core::TextGrid& photos = grids_[QStringLiteral("ListaFoto")];
+    for (int row = 0; row <= 9; ++row) {
+        photos.setCell(0, row, ini.value(kCertificate, QStringLiteral("Pic") + hex2(row), {}));
+        photos.setCell(1, row, ini.value(kCertificate, QStringLiteral("Picd") + hex2(row), {}));
+    }
+}
+
+bool SummaryFile::LeggiRiepilogo(const QString& path, QString* error,
+                                 const std::function<void(const QString&)>& onInvalid) const {
+    files::IniFile ini;
+    if (!ini.load(path)) {
+        if (error != nullptr) {
+            *error = ini.error();
+        }
+        return false;
+    }
+    read(ini, onInvalid);
+    return true;
+}
+
+QStringList SummaryFile::controls() {
+    QStringList names;
+    for (const auto& [key, field] : kCustomerKeys) {
+        names.append(text(field));
+    }
+    for (const auto& [key, field] : kDroneRead) {
+        names.append(field ? text(field) : kBattery);
+    }
+    for (const auto& [key, field] : kCertificateFields) {
+        names.append(text(field));
+    }
+    return names;
+}
+
+bool SummaryFile::isSummary(const files::IniFile& ini) {
+    // Every summary the program writes has these keys.
+    return ini.contains(kCustomer, QStringLiteral("CustomerName")) ||
+           ini.contains(kDrone, QStringLiteral("Brand")) ||
+           ini.contains(kCertificate, QStringLiteral("Data"));
+}
+
+}  // namespace velmora::cert

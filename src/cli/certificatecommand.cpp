@@ -1,0 +1,214 @@
+#include "certificatecommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/orchestrator.h"
+#include "core/systemclock.h"
+
+namespace velmora::cli {
+
+namespace {
+
+// The operator's answers to a save: the name given, Yes or No to a name in
+// use; messages are kept.
+class SavePrompts final : public core::Prompts {
+  public:
+    bool askYesNo(const QString&, const QString&) override { return yes; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
+        return name;
+    }
+    std::optional<QString> openFileName(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    void message(const QString& text) override { messages.append(text); }
+
+    std::optional<QString> name;
+    bool yes = false;
+    QStringList messages;
+};
+
+// The program without a window, working in one folder.
+struct Session {
+    explicit Session(const QString& folder)
+        : app(app::Services{
+              clock, beeper, prompts, {}, [] { return QStringList(); }, folder, QString(), false}) {
+        app.bench().CURRENTDIR = folder;
+        app.fields().setText(QStringLiteral("PathFilesCertificati"),
+                             QDir::toNativeSeparators(folder + QLatin1Char('/')));
+        QObject::connect(
+            &app.certificates(), &cert::Certificates::notice,
+            [this](int percent, const QString& title, const QString& detail, int seconds) {
+                notices.append(QJsonObject{{QStringLiteral("percent"), percent},
+                                           {QStringLiteral("title"), title},
+                                           {QStringLiteral("detail"), detail},
+                                           {QStringLiteral("seconds"), seconds}});
+                if (onNotice) {
+                    onNotice(notices.last());
+                }
+            });
+    }
+    // Loads as "Leggi dati"; false with the reason when the summary was not read.
+    bool load(const QString& file, QString* reason) {
+        if (app.certificates().loadChosen(file)) {
+            return true;
+        }
+        *reason = QStringLiteral("the summary file was not read: ") + file;
+        for (const QJsonObject& n : notices) {
+            if (n.value(QStringLiteral("percent")).toInt() == 10) {
+                *reason = n.value(QStringLiteral("detail")).toString();
+            }
+        }
+        return false;
+    }
+
+    core::SystemClock clock;
+    core::SilentBeeper beeper;
+    SavePrompts prompts;
+    app::Orchestrator app;
+    QList<QJsonObject> notices;
+    std::function<void(const QJsonObject&)> onNotice;
+};
+
+QJsonArray rows(const core::TextGrid& grid, int firstRow, int lastRow, int firstColumn,
+                int lastColumn) {
+    QJsonArray out;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        QJsonArray row;
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            row.append(grid.cell(c, r));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QJsonObject shown(Session& s) {
+    core::FieldStore& f = s.app.fields();
+    QJsonObject fields;
+    QStringList names = cert::SummaryFile::controls() + cert::DroneValues::controls();
+    names.append(QStringLiteral("NomeFileCertificato"));
+    for (const QString& name : names) {
+        fields.insert(name, name == QLatin1String("nvbatt") ? f.selectedText(name) : f.text(name));
+    }
+    QJsonObject grids;
+    for (const char* name : {"BomDrone", "PerditeDrone", "PerditeDrone1", "ListaFoto"}) {
+        const core::TextGrid& g = s.app.grids()[QLatin1String(name)];
+        grids.insert(QLatin1String(name), rows(g, 0, g.rows() - 1, 0, g.columns() - 1));
+    }
+    grids.insert(QStringLiteral("DBMEASURES"),
+                 rows(s.app.grids()[QStringLiteral("DBMEASURES")], 1, 13, 1, 3));
+    QJsonArray messages;
+    for (const QJsonObject& n : s.notices) {
+        const QString detail = n.value(QStringLiteral("detail")).toString();
+        const QString title = n.value(QStringLiteral("title")).toString();
+        messages.append(detail.isEmpty() ? title : title + QStringLiteral(" | ") + detail);
+    }
+    for (const QString& m : s.prompts.messages) {
+        messages.append(m);
+    }
+    return {{QStringLiteral("fields"), fields},
+            {QStringLiteral("grids"), grids},
+            {QStringLiteral("history_rows"), s.app.grids()[QStringLiteral("Gstorico")].rows()},
+            {QStringLiteral("messages"), messages}};
+}
+
+int show(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString file;
+    int language = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--language") && i + 1 < args.size()) {
+            language = args.at(++i).toInt();
+        } else if (file.isEmpty() && !args.at(i).startsWith(QLatin1String("--"))) {
+            file = QFileInfo(args.at(i)).absoluteFilePath();
+        } else {
+            err << "velmora-cli: unknown or incomplete argument: " << args.at(i) << '\n';
+            return 2;
+        }
+    }
+    if (file.isEmpty()) {
+        err << "velmora-cli: certificate show needs one summary file\n";
+        return 2;
+    }
+    Session session(QFileInfo(file).absolutePath());
+    session.app.lingua(language);
+    QString reason;
+    const bool read = session.load(file, &reason);
+    out << QJsonDocument(shown(session)).toJson(QJsonDocument::Indented);
+    if (!read) {
+        err << "velmora-cli: " << reason << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int save(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString from;
+    QString folder;
+    QString name;
+    bool yes = false;
+    int language = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--from") && hasValue) {
+            from = args.at(++i);
+        } else if (a == QLatin1String("--dir") && hasValue) {
+            folder = args.at(++i);
+        } else if (a == QLatin1String("--name") && hasValue) {
+            name = args.at(++i);
+        } else if (a == QLatin1String("--language") && hasValue) {
+            language = args.at(++i).toInt();
+        } else if (a == QLatin1String("--yes")) {
+            yes = true;
+        } else {
+            err << "velmora-cli: unknown or incomplete argument: " << a << '\n';
+            return 2;
+        }
+    }
+    if (from.isEmpty() || folder.isEmpty() || !args.contains(QStringLiteral("--name"))) {
+        err << "velmora-cli: certificate save needs --from FILE.vmr, --dir DIR and --name NAME\n";
+        return 2;
+    }
+    const QString dir = QFileInfo(folder).absoluteFilePath();
+    Session session(dir);
+    session.app.lingua(language);
+    QString reason;
+    if (!session.load(QFileInfo(from).absoluteFilePath(), &reason)) {
+        err << "velmora-cli: " << reason << '\n';
+        return 1;
+    }
+    session.prompts.name = name;
+    session.prompts.yes = yes;
+    session.onNotice = [&out](const QJsonObject& notice) {
+        out << QJsonDocument(notice).toJson(QJsonDocument::Compact) << '\n';
+        out.flush();
+    };
+    const auto result = session.app.certificates().SalvataggioProva(QLatin1Char('S'));
+    for (const QString& m : session.prompts.messages) {
+        err << m << '\n';
+    }
+    return result == cert::Certificates::SaveResult::Saved ? 0 : 1;
+}
+
+}  // namespace
+
+int runCertificateCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString sub = args.value(0);
+    if (sub == QLatin1String("show")) {
+        return show(args.mid(1), out, err);
+    }
+    if (sub == QLatin1String("save")) {
+        return save(args.mid(1), out, err);
+    }
+    err << "velmora-cli: certificate needs show or save\n";
+    return 2;
+}
+
+}  // namespace velmora::cli
