@@ -16,11 +16,13 @@ class IniFile {
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 
-    // Parses the file; false when it cannot be read.
+    // Parses the file; false, with the reason in error(), when it is missing,
+    // not a regular file, far too large or cannot be read.
     bool load(const QString& path);
     bool loadText(const QByteArray& text);
-    // Writes to a temporary file and replaces the old one only when complete.
-    // On failure returns false with the reason in error().
+    // Writes to a temporary file and replaces the old one only when complete;
+    // refuses a path that holds a folder, device or pipe. On failure returns
+    // false with the reason in error().
     bool save(const QString& path);
     QByteArray text() const;
     const QString& error() const { return error_; }
