@@ -9,6 +9,7 @@
 #include "cli/monitor.h"
 #include "core/batchprompts.h"
 #include "core/systemclock.h"
+#include "link/fieldnames.h"
 
 namespace {
 
@@ -56,7 +57,11 @@ int monitor(const QStringList& args, QTextStream& out, QTextStream& err) {
         app.serial().setListedVirtualPort(simulated);
     }
     Monitor monitor(app, options, out);
-    monitor.start();
+    if (!monitor.start()) {
+        err << "velmora-cli: cannot open the port " << port << ": "
+            << app.fields().text(velmora::link::names::kStatusLink) << '\n';
+        return 1;
+    }
     std::signal(SIGINT, [](int) { QCoreApplication::exit(0); });
     std::signal(SIGTERM, [](int) { QCoreApplication::exit(0); });
     return QCoreApplication::exec();

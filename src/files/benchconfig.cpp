@@ -382,8 +382,9 @@ int BenchConfig::SalvaDati(const QString& path) {
     return 0;
 }
 
-bool BenchConfig::unreadable(const QString& path) const {
-    return unreadable_.contains(QFileInfo(path).absoluteFilePath());
+QString BenchConfig::unreadable(const QString& path) const {
+    const QString found = findCaseInsensitive(path);
+    return unreadable_.value(QFileInfo(found.isEmpty() ? path : found).absoluteFilePath());
 }
 
 }  // namespace velmora::files

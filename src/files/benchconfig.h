@@ -38,8 +38,9 @@ class BenchConfig {
     // Writes the file; 0 when written, -1 when writing failed (the old file
     // then stays whole) or was refused because the file could not be read.
     int SalvaDati(const QString& path);
-    // Whether the file was found but could not be read, and not read since.
-    bool unreadable(const QString& path) const;
+    // Why the file was found but could not be read; empty when it was read
+    // since, or never failed.
+    QString unreadable(const QString& path) const;
     // Writes every stored key into an INI object (also used by the summary file).
     void SalvaCfgBanco(IniFile& ini) const;
     // Reads an INI object as LeggiDati does, without the file and SetConfig.

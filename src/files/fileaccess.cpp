@@ -101,9 +101,11 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     }
     QSaveFile file(path);
     errno = 0;
-    // Left uncommitted, the temporary file goes and the old file stays.
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Left uncommitted, the temporary file goes and the old file stays. The
+    // explicit flush matters: a full disk shows there, and commit() alone
+    // would not report it.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.commit();
     if (!written) {
         set(error, Translate::tr("%1 cannot be written: %2").arg(shown(path), reason(file, errno)));
         return false;

@@ -126,11 +126,11 @@ bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCoun
     const int found = int(rows.size());
     const int kept = found < announced - 1 ? found + 1 : announced;
     if (kept != announced) {
-        tell(Translate::tr("%1 announces %2 rows on line 3 but holds %3; the %3 rows present were "
-                           "read")
-                 .arg(QDir::toNativeSeparators(path))
-                 .arg(announced - 1)
-                 .arg(found));
+        tell(
+            Translate::tr("%1 announces %2 rows on line 3 but holds %3; the rows present were read")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(announced - 1)
+                .arg(found));
     }
     rowCount = quint16(kept);
     history.setRows(kept);

@@ -277,7 +277,7 @@ TEST_F(BenchConfigTest, AFileThatCannotBeReadIsKeptAndNotWrittenOver) {
     EXPECT_TRUE(b.notices.first().contains(QStringLiteral("too large")));
     EXPECT_EQ(b.fields.text(QStringLiteral("porta")), QStringLiteral("1234"));
     EXPECT_EQ(b.settingsSteps, 0);
-    EXPECT_TRUE(b.config.unreadable(file(QStringLiteral("Velmora.ini"))));
+    EXPECT_TRUE(b.config.unreadable(file(QStringLiteral("Velmora.ini"))).contains("too large"));
 
     EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), -1);
     ASSERT_EQ(b.messages.size(), 1);
