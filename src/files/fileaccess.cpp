@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace velmora::files {
@@ -63,11 +64,20 @@ bool readWholeFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QStr
     }
     QFile file(path);
     errno = 0;
-    // The size may have changed since it was asked: read one byte more than
-    // allowed to tell.
+    // The size may have changed since it was asked: read in pieces up to one
+    // byte more than allowed, to tell (asking for the largest size at once
+    // would reserve all of it).
     QByteArray read;
     if (file.open(QIODevice::ReadOnly)) {
-        read = file.read(maxBytes + 1);
+        constexpr qint64 kPiece = 64 * 1024;
+        read.reserve(std::min(info.size(), maxBytes) + 1);
+        while (read.size() <= maxBytes) {
+            const QByteArray piece = file.read(std::min(kPiece, maxBytes + 1 - read.size()));
+            if (piece.isEmpty()) {
+                break;
+            }
+            read += piece;
+        }
     }
     if (file.error() != QFileDevice::NoError) {
         set(error, Translate::tr("%1 cannot be read: %2").arg(shown(path), reason(file, errno)));

@@ -93,8 +93,13 @@ ValueList readValueList(const QString& frame, int count, int guarded, bool liftN
     if (liftNegativeSum && list.CHECK < 0) {
         list.CHECK += 65536;
     }
-    const auto sum16 = static_cast<qint64>(std::trunc(list.CHECK)) & 0xFFFF;
-    list.outcome = !list.FLOATERROR && list.CHECKSUM == double(sum16)
+    // The low 16 bits of the whole sum, taken on the double itself: a sum of
+    // huge values does not fit any integer, and an infinite one has no bits.
+    double sum16 = std::fmod(std::trunc(list.CHECK), 65536.0);
+    if (sum16 < 0) {
+        sum16 += 65536.0;
+    }
+    list.outcome = !list.FLOATERROR && std::isfinite(list.CHECK) && list.CHECKSUM == sum16
                        ? ValueList::Outcome::Good
                        : ValueList::Outcome::BadCheck;
     return list;

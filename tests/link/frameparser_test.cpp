@@ -28,6 +28,10 @@ TEST(FrameParser, ChecksumsOfTheMeasurementFrames) {
     mNeg[3] = QStringLiteral("-0,5");
     QStringList nNeg(12, QStringLiteral("0"));
     nNeg[3] = QStringLiteral("-0,5");
+    QStringList huge(23, QStringLiteral("0"));
+    huge[0] = QStringLiteral("1") + QString(300, QLatin1Char('0'));
+    QStringList infinite(23, QStringLiteral("0"));
+    infinite[0] = infinite[1] = QStringLiteral("17") + QString(307, QLatin1Char('0'));
     const ChecksumCase cases[] = {
         {"environment sum", 'A', env + QStringList{"13391"}, Outcome::Good},
         {"environment off by one", 'A', env + QStringList{"13390"}, Outcome::BadCheck},
@@ -45,6 +49,10 @@ TEST(FrameParser, ChecksumsOfTheMeasurementFrames) {
         {"too few environment values", 'A', QStringList{"1", "2", "3"}, Outcome::Truncated},
         {"M missing its last values", 'M', QStringList(21, "0"), Outcome::BadCheck},
         {"M missing a guarded value", 'M', QStringList(19, "0"), Outcome::Truncated},
+        // Sums far beyond any integer: the low bits of a huge double are 0, an
+        // infinite sum matches nothing.
+        {"sum beyond 64 bits", 'M', huge + QStringList{"0"}, Outcome::Good},
+        {"infinite sum", 'M', infinite + QStringList{"0"}, Outcome::BadCheck},
     };
     for (const ChecksumCase& c : cases) {
         const QString f = frame(c.kind, c.fields);
