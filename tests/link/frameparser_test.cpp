@@ -30,6 +30,8 @@ TEST(FrameParser, ChecksumsOfTheMeasurementFrames) {
     nNeg[3] = QStringLiteral("-0,5");
     QStringList huge(23, QStringLiteral("0"));
     huge[0] = QStringLiteral("1") + QString(300, QLatin1Char('0'));
+    QStringList nearLimit(23, QStringLiteral("0"));
+    nearLimit[0] = QStringLiteral("9007199254740991");  // 2^53 - 1
     QStringList infinite(23, QStringLiteral("0"));
     infinite[0] = infinite[1] = QStringLiteral("17") + QString(307, QLatin1Char('0'));
     const ChecksumCase cases[] = {
@@ -49,9 +51,10 @@ TEST(FrameParser, ChecksumsOfTheMeasurementFrames) {
         {"too few environment values", 'A', QStringList{"1", "2", "3"}, Outcome::Truncated},
         {"M missing its last values", 'M', QStringList(21, "0"), Outcome::BadCheck},
         {"M missing a guarded value", 'M', QStringList(19, "0"), Outcome::Truncated},
-        // Sums far beyond any integer: the low bits of a huge double are 0, an
-        // infinite sum matches nothing.
-        {"sum beyond 64 bits", 'M', huge + QStringList{"0"}, Outcome::Good},
+        // Sums beyond what a double holds as exact whole numbers have no low
+        // bits to match.
+        {"sum beyond 2^53", 'M', huge + QStringList{"0"}, Outcome::BadCheck},
+        {"sum just below 2^53", 'M', nearLimit + QStringList{"65535"}, Outcome::Good},
         {"infinite sum", 'M', infinite + QStringList{"0"}, Outcome::BadCheck},
     };
     for (const ChecksumCase& c : cases) {
