@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>%1, line 3: the row count &quot;%2&quot; is not a whole number from 0 to %3; the table was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large for this kind of file (more than %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a regular file; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BenchConfig</name>
     <message>
         <source>Error: configuration file </source>
@@ -13,6 +59,14 @@
     </message>
     <message>
         <source>The folder is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: configuration file %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file could not be read (%2), so the settings in it would be lost. Make the file readable and read it again (File &gt; Leggi cfg), or move it aside, then save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

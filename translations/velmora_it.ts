@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>TableFile</name>
+    <message>
+        <source>%1, line 3: the row count &quot;%2&quot; is not a whole number from 0 to %3; the table was not read</source>
+        <translation>%1, riga 3: il numero di righe &quot;%2&quot; non è un numero intero da 0 a %3; la tabella non è stata letta</translation>
+    </message>
+    <message>
+        <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <translation>%1 annuncia %2 righe alla riga 3 ma ne contiene %3; sono state lette le righe presenti</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file regolare</translation>
+    </message>
+    <message>
+        <source>%1 is too large for this kind of file (more than %2 bytes)</source>
+        <translation>%1 è troppo grande per questo tipo di file (più di %2 byte)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non si può leggere: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; nothing was written</source>
+        <translation>%1 è una cartella; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a regular file; nothing was written</source>
+        <translation>%1 esiste e non è un file regolare; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 non si può scrivere: %2</translation>
+    </message>
+</context>
+<context>
     <name>BenchConfig</name>
     <message>
         <source>Error: configuration file </source>
@@ -14,6 +60,14 @@
     <message>
         <source>The folder is </source>
         <translation>La cartella di riferimento è :</translation>
+    </message>
+    <message>
+        <source>Error: configuration file %1 cannot be read</source>
+        <translation>Errore: il file di configurazione %1 non si può leggere</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file could not be read (%2), so the settings in it would be lost. Make the file readable and read it again (File &gt; Leggi cfg), or move it aside, then save.</source>
+        <translation>%1 non è stato salvato: il file non si è potuto leggere (%2) e le impostazioni che contiene andrebbero perse. Rendere il file leggibile e rileggerlo (File &gt; Leggi cfg), oppure spostarlo altrove, poi salvare.</translation>
     </message>
 </context>
 <context>

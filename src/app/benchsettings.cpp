@@ -1,6 +1,8 @@
 #include "benchsettings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numberformat.h"
 #include "link/conversions.h"
@@ -14,6 +16,19 @@ namespace {
 // Capacity and whole-bench weight (g) of each head type.
 constexpr double kCapacity[4] = {1000, 4000, 15000, 1000};
 constexpr double kBenchWeight[4] = {8000, 25000, 29000, 3700};
+// The fields' defaults, taken when a field holds a number the setting cannot have.
+constexpr int kHoverRange = 10;
+constexpr int kFilterThreshold = 1000;
+
+// A whole number of the load bar; values beyond an int (from a damaged
+// setting or a wild reading) stop at its ends, and no number at all is 0.
+int loadBarValue(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return int(std::clamp(value, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
 }  // namespace
 
 BenchSettings::BenchSettings(AppContext& ctx, HeadMemory& head, MeasureEngine& engine,
@@ -45,15 +60,15 @@ void BenchSettings::SetConfig() {
         return link::TXTTOINT(f.text(QLatin1String(field)), core::decimalSeparator(),
                               [this](const QString& m) { ctx_.invalidNumber(m); });
     };
-    b.HRANGE = static_cast<quint16>(whole("hovRange"));
-    b.FILTER = whole("sfilter");
-    if (b.FILTER == 0) {
-        b.FILTER = 1;
-    }
-    b.SOGLIANOFILTRO = static_cast<quint16>(whole("sfilter1"));
-    if (b.SOGLIANOFILTRO < 100) {
-        b.SOGLIANOFILTRO = 100;
-    }
+    // The band and the threshold are 16-bit settings: a number beyond that
+    // is a mistake and takes the default, not the low 16 bits.
+    const int range = whole("hovRange");
+    b.HRANGE = quint16(range >= 0 && range <= 0xFFFF ? range : kHoverRange);
+    // A smoothing depth below 1 means no smoothing.
+    b.FILTER = std::max(whole("sfilter"), 1);
+    const int threshold = whole("sfilter1");
+    b.SOGLIANOFILTRO = quint16(threshold >= 0 && threshold <= 0xFFFF ? std::max(threshold, 100)
+                                                                     : kFilterThreshold);
     engine_.checks().readThresholds();
 
     f.setText(QStringLiteral("FVelmora"),
@@ -97,7 +112,7 @@ void BenchSettings::headCapacity() {
         }
         maximum = std::trunc(b.KS / 1.73 + b.VTARA + b.VTESTA);
     }
-    engine_.checks().setLoadRange(int(-b.MAXPORTATA), int(maximum));
+    engine_.checks().setLoadRange(loadBarValue(-b.MAXPORTATA), loadBarValue(maximum));
     core::TextGrid& status = ctx_.grids[QStringLiteral("DBSTATUS")];
     status.setCell(1, 3, inWeightUnit(b.MAXPORTATA));
     status.setCell(1, 4, inForceUnit(maximum));

@@ -36,9 +36,17 @@ bool Certificates::readSummary(const QString& path) {
 }
 
 bool Certificates::readTable(const QString& path, const QString& shownName) {
-    if (!files::LeggiTabella(path, grids_[kHistory], b_.PUNTATORESTORICO)) {
-        done(80, tr("Reading"), tr("Table data file: %1 is not a table file").arg(shownName), 5);
+    QString message;
+    if (!files::LeggiTabella(path, grids_[kHistory], b_.PUNTATORESTORICO, &message)) {
+        // A refused table says why; a file of another kind gets the general notice.
+        done(80, tr("Reading"),
+             message.isEmpty() ? tr("Table data file: %1 is not a table file").arg(shownName)
+                               : message,
+             5);
         return false;
+    }
+    if (!message.isEmpty()) {
+        done(80, tr("Reading"), message, 5);
     }
     return true;
 }

@@ -7,8 +7,10 @@
 
 #include "app/orchestrator.h"
 #include "core/batchprompts.h"
+#include "core/language.h"
 #include "core/systemclock.h"
 #include "files/tablefile.h"
+#include "link/conversions.h"
 
 namespace velmora::cli {
 
@@ -32,9 +34,20 @@ struct Loaded {
                             QFileInfo(table).absolutePath(),
                             QString(),
                             false}) {}
-    bool read(const QString& table) {
-        return files::LeggiTabella(table, app.grids()[QStringLiteral("Gstorico")],
-                                   app.bench().PUNTATORESTORICO);
+    // Reads the table; on refusal says why on err. A table read only in
+    // part is read, with a word on err.
+    bool read(const QString& table, QTextStream& err) {
+        QString message;
+        const bool read = files::LeggiTabella(table, app.grids()[QStringLiteral("Gstorico")],
+                                              app.bench().PUNTATORESTORICO, &message);
+        if (!read && message.isEmpty()) {
+            message = QStringLiteral("not a table file: ") + table;
+        }
+        if (!message.isEmpty()) {
+            err << "velmora-cli: " << message << '\n';
+            err.flush();
+        }
+        return read;
     }
     core::SystemClock clock;
     core::SilentBeeper beeper;
@@ -42,6 +55,12 @@ struct Loaded {
     core::BatchPrompts prompts;
     app::Orchestrator app;
 };
+
+// A number from first to last, in the program's own way of reading numbers.
+bool numberWithin(const QString& text, double first, double last) {
+    const link::FloatResult v = link::TXTTOFLOAT(text);
+    return !v.error && v.value >= first && v.value <= last;
+}
 
 }  // namespace
 
@@ -55,10 +74,23 @@ int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& er
         const bool hasValue = i + 1 < args.size();
         if (a == QLatin1String("--density") && hasValue) {
             density = args.at(++i);
+            if (!numberWithin(density, 0, 100)) {
+                err << "velmora-cli: --density takes the air density in kg/m3, from 0 to 100\n";
+                return 2;
+            }
         } else if (a == QLatin1String("--tolerance") && hasValue) {
             tolerance = args.at(++i);
+            if (!numberWithin(tolerance, 0, 1e6)) {
+                err << "velmora-cli: --tolerance takes a number of grams from 0 to 1000000\n";
+                return 2;
+            }
         } else if (a == QLatin1String("--language") && hasValue) {
-            language = args.at(++i).toInt();
+            bool ok = false;
+            language = args.at(++i).toInt(&ok);
+            if (!ok || !core::Language::isKnown(language)) {
+                err << "velmora-cli: --language takes 0 (Italian) or 1 (English)\n";
+                return 2;
+            }
         } else if (table.isEmpty() && !a.startsWith(QLatin1String("--"))) {
             table = a;
         } else {
@@ -73,8 +105,7 @@ int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& er
     Loaded loaded(table);
     app::Orchestrator& app = loaded.app;
     app.lingua(language);
-    if (!loaded.read(table)) {
-        err << "velmora-cli: not a table file: " << table << '\n';
+    if (!loaded.read(table, err)) {
         return 1;
     }
     app.fields().setText(QStringLiteral("tdensita"), density);
@@ -109,8 +140,7 @@ int runCsvCommand(const QStringList& args, QTextStream&, QTextStream& err) {
         return 2;
     }
     Loaded loaded(args.at(0));
-    if (!loaded.read(args.at(0))) {
-        err << "velmora-cli: not a table file: " << args.at(0) << '\n';
+    if (!loaded.read(args.at(0), err)) {
         return 1;
     }
     QString error;

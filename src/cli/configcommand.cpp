@@ -111,7 +111,10 @@ int runConfigCommand(const QStringList& args, QTextStream& out, QTextStream& err
                                         QFileInfo(input).absolutePath(),
                                         QString(),
                                         false});
-    app.config().LeggiDati(input);
+    if (!app.config().LeggiDati(input)) {
+        err << "velmora-cli: " << app.config().unreadable(input) << '\n';
+        return 1;
+    }
     out << QJsonDocument(appliedSettings(app)).toJson(QJsonDocument::Indented);
     out.flush();
     if (!output.isEmpty() && app.config().SalvaDati(output) < 0) {

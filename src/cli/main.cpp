@@ -13,6 +13,7 @@
 #include "core/batchprompts.h"
 #include "core/datafolder.h"
 #include "core/systemclock.h"
+#include "link/fieldnames.h"
 
 namespace {
 
@@ -99,7 +100,11 @@ int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& 
         app.serial().setListedVirtualPort(simulated);
     }
     Monitor monitor(app, options, out);
-    monitor.start();
+    if (!monitor.start()) {
+        err << "velmora-cli: cannot open the port " << port << ": "
+            << app.fields().text(velmora::link::names::kStatusLink) << '\n';
+        return 1;
+    }
     std::signal(SIGINT, [](int) { QCoreApplication::exit(0); });
     std::signal(SIGTERM, [](int) { QCoreApplication::exit(0); });
     return QCoreApplication::exec();

@@ -90,12 +90,16 @@ void Monitor::connectEvents() {
     });
 }
 
-void Monitor::start() {
+bool Monitor::start() {
     app_.FormCreate();
     app_.FormActivate();
+    if (!options_.port.isEmpty() && app_.serial().HCOM() == nullptr) {
+        return false;
+    }
     if (options_.seconds > 0) {
         QTimer::singleShot(options_.seconds * 1000, this, [] { QCoreApplication::exit(0); });
     }
+    return true;
 }
 
 }  // namespace velmora::cli

@@ -24,7 +24,9 @@ class Monitor : public QObject {
     };
 
     Monitor(app::Orchestrator& app, Options options, QTextStream& out, QObject* parent = nullptr);
-    void start();
+    // Starts the program's link; false when the port asked for could not be
+    // opened.
+    bool start();
 
   private:
     void print(QJsonObject object);

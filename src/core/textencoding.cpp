@@ -1,6 +1,7 @@
 #include "textencoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -43,8 +44,9 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
 }
 
 TextEncoding fileEncoding(const QString& path) {
+    // Only a regular file is looked into: opening a pipe would wait for a writer.
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         return TextEncoding::Utf8;
     }
     return decodeText(file.readAll()).encoding;

@@ -3,13 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
+#include "core/language.h"
 #include "core/numberformat.h"
 #include "link/conversions.h"
+#include "measure/units.h"
 
 namespace velmora::files {
 
 namespace {
+
+// The head types of the list TipoTesta.
+constexpr int kHeadTypes = 4;
 
 const QString kBench = QStringLiteral("Bench");
 const QString kInterface = QStringLiteral("Interface");
@@ -81,6 +87,55 @@ QString text(const char* name) {
     return QLatin1String(name);
 }
 
+// How many units the radio group offers.
+int unitCount(const char* group) {
+    for (int q = 0; q < measure::kQuantityCount; ++q) {
+        const measure::UnitTable& table = measure::unitTable(measure::Quantity(q));
+        if (table.group == QLatin1String(group)) {
+            return int(table.items.size());
+        }
+    }
+    return 0;
+}
+
+// The value, or the fallback when it lies outside first..last.
+int within(int value, int first, int last, int fallback) {
+    return value >= first && value <= last ? value : fallback;
+}
+
+// Weights and offsets in grams, and the level offsets, are far inside this;
+// a larger value in the file is damage, not a setting.
+constexpr double kLargestReal = 1e7;
+
+double sensibleReal(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kLargestReal ? value : 0.0;
+}
+
+// A head parameter is one 16-bit word of the head's memory, shown signed or
+// unsigned; any other text is no parameter and reads as empty.
+QString headParameter(const QString& stored) {
+    const link::FloatResult v = link::TXTTOFLOAT(stored);
+    return !v.error && v.value >= -32768 && v.value <= 65535 ? stored : QString();
+}
+
+// A text that can stand in a file name: path separators, characters that no
+// file system takes and control characters become "_", and it is kept short.
+QString fileNamePart(const QString& text) {
+    constexpr qsizetype kLongest = 40;
+    QString part = text.left(kLongest);
+    for (QChar& c : part) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
+            QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = QLatin1Char('_');
+        }
+    }
+    // A name made only of dots would name a folder.
+    if (!part.isEmpty() && part.count(QLatin1Char('.')) == part.size()) {
+        part.fill(QLatin1Char('_'));
+    }
+    return part;
+}
+
 }  // namespace
 
 BenchConfig::BenchConfig(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
@@ -113,54 +168,75 @@ QString BenchConfig::findCaseInsensitive(const QString& path) {
 }
 
 QString BenchConfig::headFileName(bool keepSeparator) const {
-    const QString type = fields_.text(QStringLiteral("tipot"));
+    // The three texts come from the head: each is made a plain part of a name.
+    const QString type = fileNamePart(fields_.text(QStringLiteral("tipot")));
     return QStringLiteral("Testa_") + type +
            (type.isEmpty() && !keepSeparator ? QString() : QStringLiteral("_")) +
-           fields_.text(QStringLiteral("versionefw")) + QLatin1Char('_') +
-           fields_.text(QStringLiteral("Serialetesta")) + QStringLiteral(".ini");
+           fileNamePart(fields_.text(QStringLiteral("versionefw"))) + QLatin1Char('_') +
+           fileNamePart(fields_.text(QStringLiteral("Serialetesta"))) + QStringLiteral(".ini");
 }
 
-void BenchConfig::LeggiDati(const QString& path) {
+bool BenchConfig::LeggiDati(const QString& path) {
     const QString found = findCaseInsensitive(path);
-    IniFile ini;
-    if (found.isEmpty() || !ini.load(found)) {
+    if (found.isEmpty()) {
         if (hooks_.notice) {
             hooks_.notice(Translate::tr("Error: configuration file ") + QFileInfo(path).fileName() +
                               Translate::tr("  not found"),
                           Translate::tr("The folder is ") + QFileInfo(path).absolutePath(), 3);
         }
-        return;
+        return false;
     }
+    IniFile ini;
+    const QString where = QFileInfo(found).absoluteFilePath();
+    if (!ini.load(found)) {
+        // The file is there but holds settings nobody could read: keep what
+        // is in memory, and keep the file from being written over.
+        unreadable_.insert(where, ini.error());
+        if (hooks_.notice) {
+            hooks_.notice(Translate::tr("Error: configuration file %1 cannot be read")
+                              .arg(QFileInfo(found).fileName()),
+                          ini.error(), 5);
+        }
+        return false;
+    }
+    unreadable_.remove(where);
     read(ini);
     if (hooks_.SetConfig) {
         hooks_.SetConfig();
     }
+    return true;
 }
 
 void BenchConfig::read(const IniFile& ini) {
     core::FieldStore& f = fields_;
-    b_.TIPOLINGUA = ini.integer(kInterface, QStringLiteral("Lingua"), 0);
+    // Values outside what their control offers read as the default.
+    const int language = ini.integer(kInterface, QStringLiteral("Lingua"), 0);
+    b_.TIPOLINGUA = core::Language::isKnown(language) ? language : 0;
     for (const auto& [key, group] : kUnitKeys) {
-        f.setItemIndex(text(group), ini.integer(kInterface, text(key), 0));
+        f.setItemIndex(text(group),
+                       within(ini.integer(kInterface, text(key), 0), 0, unitCount(group) - 1, 0));
     }
-    const int page = ini.integer(kInterface, QStringLiteral("UltimaPagina"), 0);
-    f.setItemIndex(QStringLiteral("PageControl1"), page >= 0 && page <= 4 ? page : 0);
+    f.setItemIndex(QStringLiteral("PageControl1"),
+                   within(ini.integer(kInterface, QStringLiteral("UltimaPagina"), 0), 0, 4, 0));
     f.setText(QStringLiteral("TrackBar1"),
-              QString::number(ini.integer(kInterface, QStringLiteral("BaseTempi"), 120)));
+              QString::number(within(ini.integer(kInterface, QStringLiteral("BaseTempi"), 120), 60,
+                                     6000, 120)));
 
     f.setItemIndex(QStringLiteral("SerialChannel"),
                    ini.integer(kBench, QStringLiteral("SerialPort"), 1));
     f.setText(QStringLiteral("indirizzoip"), ini.value(kBench, QStringLiteral("IndirizzoIp"), {}));
     f.setText(QStringLiteral("porta"),
               ini.value(kBench, QStringLiteral("Porta"), QStringLiteral("10000")));
-    f.setItemIndex(QStringLiteral("TipoTesta"),
-                   ini.integer(kBench, QStringLiteral("TipoTesta"), 0));
+    f.setItemIndex(
+        QStringLiteral("TipoTesta"),
+        within(ini.integer(kBench, QStringLiteral("TipoTesta"), 0), 0, kHeadTypes - 1, 0));
     f.setText(QStringLiteral("tRecupero"),
               ini.value(kBench, QStringLiteral("Compensazione"), QStringLiteral("1")));
     core::TextGrid& params = grids_[QStringLiteral("ParamTesta")];
     for (int column = 1; column <= 2; ++column) {
         for (int row = 1; row <= 25; ++row) {
-            params.setCell(column, row, ini.value(kBench, cellKey("ParamTesta", row, column), {}));
+            const QString stored = ini.value(kBench, cellKey("ParamTesta", row, column), {});
+            params.setCell(column, row, column == 2 ? headParameter(stored) : stored);
         }
     }
     if (hooks_.TestaParametriMisure) {
@@ -186,10 +262,10 @@ void BenchConfig::read(const IniFile& ini) {
     }
     f.setText(QStringLiteral("sfilter"),
               ini.value(kBench, QStringLiteral("Filtro"), QStringLiteral("4")));
-    b_.XXGOFFSET =
-        localeReal(ini.value(kBench, QStringLiteral("OffsetXbolla"), QStringLiteral("0")));
-    b_.YYGOFFSET =
-        localeReal(ini.value(kBench, QStringLiteral("OffsetYbolla"), QStringLiteral("0")));
+    b_.XXGOFFSET = sensibleReal(
+        localeReal(ini.value(kBench, QStringLiteral("OffsetXbolla"), QStringLiteral("0"))));
+    b_.YYGOFFSET = sensibleReal(
+        localeReal(ini.value(kBench, QStringLiteral("OffsetYbolla"), QStringLiteral("0"))));
 
     for (const auto& [key, field] : kOperatorKeys) {
         QString fallback;
@@ -206,13 +282,14 @@ void BenchConfig::read(const IniFile& ini) {
     b_.NOMECERTIFICATO = certificate;
     double* offsets[4] = {&b_.OFFSETF1, &b_.OFFSETF2, &b_.OFFSETF3, &b_.OFFSETF4};
     for (int i = 0; i < 4; ++i) {
-        *offsets[i] = link::TXTTOFLOAT(ini.value(kMeasure, QStringLiteral("OS%1").arg(i + 1),
-                                                 QStringLiteral("0")))
-                          .value;
+        *offsets[i] =
+            sensibleReal(link::TXTTOFLOAT(ini.value(kMeasure, QStringLiteral("OS%1").arg(i + 1),
+                                                    QStringLiteral("0")))
+                             .value);
     }
-    b_.VPESO = link::TXTTOFLOAT(ini.value(kMeasure, QStringLiteral("PesoDrone"),
-                                          f.text(QStringLiteral("tpesodrone"))))
-                   .value;
+    b_.VPESO = sensibleReal(link::TXTTOFLOAT(ini.value(kMeasure, QStringLiteral("PesoDrone"),
+                                                       f.text(QStringLiteral("tpesodrone"))))
+                                .value);
     f.setText(QStringLiteral("hovRange"), ini.value(kMeasure, QStringLiteral("HoveringRange"),
                                                     f.text(QStringLiteral("hovRange"))));
     f.setText(QStringLiteral("TollHovering"),
@@ -281,6 +358,19 @@ void BenchConfig::SalvaCfgBanco(IniFile& ini) const {
 }
 
 int BenchConfig::SalvaDati(const QString& path) {
+    const QString where = QFileInfo(path).absoluteFilePath();
+    if (unreadable_.contains(where) && QFileInfo::exists(where)) {
+        // What is in memory did not come from this file: writing it would
+        // replace the settings the file still holds.
+        if (hooks_.message) {
+            hooks_.message(
+                Translate::tr("%1 was not saved: the file could not be read (%2), so the settings "
+                              "in it would be lost. Make the file readable and read it again "
+                              "(File > Leggi cfg), or move it aside, then save.")
+                    .arg(QDir::toNativeSeparators(where), unreadable_.value(where)));
+        }
+        return -1;
+    }
     IniFile ini;
     // A file made on a Windows machine keeps its code page; a new one is UTF-8.
     ini.setEncoding(core::fileEncoding(findCaseInsensitive(path)));
@@ -292,6 +382,11 @@ int BenchConfig::SalvaDati(const QString& path) {
         return -1;
     }
     return 0;
+}
+
+QString BenchConfig::unreadable(const QString& path) const {
+    const QString found = findCaseInsensitive(path);
+    return unreadable_.value(QFileInfo(found.isEmpty() ? path : found).absoluteFilePath());
 }
 
 }  // namespace velmora::files

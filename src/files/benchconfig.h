@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -28,18 +29,27 @@ class BenchConfig {
                 Hooks hooks);
 
     // Reads the file (found whatever the letter case of its name) and applies
-    // the settings; a missing file changes nothing and says so.
-    void LeggiDati(const QString& path);
+    // the settings; true when read. A missing file changes nothing and says
+    // so; so does a file that is there but cannot be read (a folder, no
+    // permission, an error of the disk), which is then not written over
+    // until it has been read. Values outside what their control offers read
+    // as their defaults.
+    bool LeggiDati(const QString& path);
     // Writes the file; 0 when written, -1 when writing failed (the old file
-    // then stays whole).
+    // then stays whole) or was refused because the file could not be read.
     int SalvaDati(const QString& path);
+    // Why the file was found but could not be read; empty when it was read
+    // since, or never failed.
+    QString unreadable(const QString& path) const;
     // Writes every stored key into an INI object (also used by the summary file).
     void SalvaCfgBanco(IniFile& ini) const;
     // Reads an INI object as LeggiDati does, without the file and SetConfig.
     void read(const IniFile& ini);
 
     // The per-head copy: "Testa_" + type + "_" + firmware + "_" + serial + ".ini";
-    // with keepSeparator false an empty type also drops its "_".
+    // with keepSeparator false an empty type also drops its "_". The three
+    // come from the head: separators, characters no file system takes and
+    // control characters in them become "_", each kept to 40 characters.
     QString headFileName(bool keepSeparator) const;
     // The existing file whose name matches without regard to letter case.
     static QString findCaseInsensitive(const QString& path);
@@ -52,6 +62,8 @@ class BenchConfig {
     core::FieldStore& fields_;
     core::Grids& grids_;
     Hooks hooks_;
+    // Files found but not readable, with the reason.
+    QHash<QString, QString> unreadable_;
 };
 
 }  // namespace velmora::files

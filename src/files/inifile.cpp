@@ -1,7 +1,6 @@
 #include "inifile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "files/fileaccess.h"
 
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
@@ -21,12 +20,14 @@ IniFile::IniFile() : data_(std::make_unique<Data>()) {
 IniFile::~IniFile() = default;
 
 bool IniFile::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = file.errorString();
+    // Settings and summaries take a few kilobytes; anything near this size is
+    // not one of them.
+    constexpr qint64 kLargest = 8 * 1024 * 1024;
+    QByteArray bytes;
+    if (!readWholeFile(path, kLargest, &bytes, &error_)) {
         return false;
     }
-    return loadText(file.readAll());
+    return loadText(bytes);
 }
 
 bool IniFile::loadText(const QByteArray& bytes) {
@@ -49,17 +50,7 @@ QByteArray IniFile::text() const {
 }
 
 bool IniFile::save(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = core::encodeText(QString::fromUtf8(text()), encoding_);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error_ = file.errorString();
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, core::encodeText(QString::fromUtf8(text()), encoding_), &error_);
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const {

@@ -20,12 +20,14 @@ class IniFile {
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 
-    // Parses the file; false when it cannot be read.
+    // Parses the file; false, with the reason in error(), when it is missing,
+    // not a regular file, far too large or cannot be read.
     bool load(const QString& path);
     // Parses a file's bytes and takes their encoding.
     bool loadText(const QByteArray& bytes);
-    // Writes to a temporary file and replaces the old one only when complete.
-    // On failure returns false with the reason in error().
+    // Writes to a temporary file and replaces the old one only when complete;
+    // refuses a path that holds a folder, device or pipe. On failure returns
+    // false with the reason in error().
     bool save(const QString& path);
     // The contents as UTF-8 text, whatever the encoding of the file.
     QByteArray text() const;

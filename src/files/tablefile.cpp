@@ -1,41 +1,50 @@
 #include "tablefile.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
+#include <QCoreApplication>
+#include <QDir>
 
 #include "core/textencoding.h"
-#include "link/conversions.h"
+#include "files/fileaccess.h"
 
 namespace velmora::files {
 
 namespace {
 
+struct Translate {
+    Q_DECLARE_TR_FUNCTIONS(TableFile)
+};
+
 const QString kTitle = QStringLiteral("Tabella dati Velmora");
+// The history holds at most this many rows, the heading row included.
+constexpr int kMostRows = 65535;
+// A full history of long rows stays far below this; anything larger is not a
+// table file and is not loaded.
+constexpr qint64 kLargestTable = 32 * 1024 * 1024;
 const QString kCsvHeading = QStringLiteral(
     "Data e ora;Sec;Forza Z;Forza X;Forza Y;Tensione;Corrente;Potenza;Pot.spec.;VMI;Perdite;Causa");
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
-    }
     QString text;
     for (const QString& line : lines) {
         text += line + QLatin1Char('\n');
     }
     // A file made on a Windows machine keeps its code page; a new one is UTF-8.
-    const QByteArray bytes = core::encodeText(text, core::fileEncoding(path));
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
+    return writeWholeFile(path, core::encodeText(text, core::fileEncoding(path)), error);
+}
+
+// The row count of line 3: a whole number of at most kMostRows, or -1.
+int rowCountOf(const QString& line) {
+    const QString text = line.mid(13).trimmed();
+    if (text.isEmpty() || text.size() > 5) {
+        return -1;
     }
-    return true;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return -1;
+        }
+    }
+    const int count = text.toInt();
+    return count <= kMostRows ? count : -1;
 }
 
 QString rowLine(const core::TextGrid& grid, int row, int columns, QChar separator) {
@@ -70,33 +79,66 @@ bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QS
     return writeLines(path, lines, error);
 }
 
-bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount,
+                  QString* message) {
+    auto tell = [message](const QString& text) {
+        if (message) {
+            *message = text;
+        }
+    };
+    tell(QString());
+    QByteArray bytes;
+    QString error;
+    if (!readWholeFile(path, kLargestTable, &bytes, &error)) {
+        tell(error);
         return false;
     }
-    const QStringList lines = core::decodeText(file.readAll()).text.split(QLatin1Char('\n'));
+    const QStringList lines = core::decodeText(bytes).text.split(QLatin1Char('\n'));
     if (lines.value(0).trimmed() != kTitle) {
         return false;
     }
-    const int announced = link::TXTTOINT(lines.value(2).mid(13).trimmed(), QLatin1Char('.'), {});
-    rowCount = quint16(announced);
-    if (announced <= 0) {
+    const int announced = rowCountOf(lines.value(2));
+    if (announced < 0) {
+        tell(Translate::tr("%1, line 3: the row count \"%2\" is not a whole number from 0 to %3; "
+                           "the table was not read")
+                 .arg(QDir::toNativeSeparators(path), lines.value(2).mid(13).trimmed().left(40))
+                 .arg(kMostRows));
+        return false;
+    }
+    if (announced == 0) {
+        rowCount = 0;
         return true;
     }
-    history.setRows(announced);
-    for (int r = 1; r <= announced - 1; ++r) {
-        if (r + 2 >= lines.size()) {
-            break;  // the file announced more rows than it holds
+    // Rows 1 .. announced - 1 sit on lines 4 onward; a row whose line ends
+    // early is the last one read.
+    QList<QStringList> rows;
+    for (int r = 1; r <= announced - 1 && r + 2 < lines.size(); ++r) {
+        QStringList cells = lines.at(r + 2).split(QLatin1Char(';'));
+        if (cells.size() >= 12) {
+            rows.append(cells.mid(0, 12));
+            continue;
         }
-        QStringView rest = lines.at(r + 2);
-        for (int c = 0; c <= 11; ++c) {
-            const qsizetype mark = rest.indexOf(QLatin1Char(';'));
-            if (c < 11 && mark < 0) {
-                return true;  // a line that ends early ends the reading
-            }
-            history.setCell(c, r, (mark < 0 ? rest : rest.left(mark)).toString());
-            rest = mark < 0 ? QStringView() : rest.mid(mark + 1);
+        cells.removeLast();  // the text after the last ";" is no cell
+        if (!cells.isEmpty()) {
+            rows.append(cells);
+        }
+        break;
+    }
+    const int found = int(rows.size());
+    const int kept = found < announced - 1 ? found + 1 : announced;
+    if (kept != announced) {
+        tell(
+            Translate::tr("%1 announces %2 rows on line 3 but holds %3; the rows present were read")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(announced - 1)
+                .arg(found));
+    }
+    rowCount = quint16(kept);
+    history.setRows(kept);
+    for (int r = 1; r <= found; ++r) {
+        const QStringList& cells = rows.at(r - 1);
+        for (int c = 0; c < cells.size(); ++c) {
+            history.setCell(c, r, cells.at(c));
         }
     }
     return true;

@@ -8,7 +8,8 @@ namespace velmora::files {
 
 // The table file of a test (".vmt"), the grid export and the CSV export of
 // the history table. Writers replace the old file only once the new one is
-// complete; on failure they return false with the reason in *error.
+// complete, write only regular files (a folder, device or pipe in the way is
+// refused) and on failure return false with a reason that names the file.
 
 // SalvaTabellaDati: a title, the file's path, the row count, then one line
 // per history row with its twelve cells, each followed by ";". rowCount is
@@ -17,9 +18,15 @@ namespace velmora::files {
 bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QString& path,
                       QString* error);
 
-// LeggiTabella: false (nothing changed) when the file is not a table file.
-// A file that announces more rows than it holds stops at its last line.
-bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount);
+// LeggiTabella: false when the file cannot be read as a table; nothing is
+// changed then. *message stays empty for a file of another kind (a summary
+// handed over by mistake is passed by in silence) and otherwise says why:
+// missing, unreadable, far too large, a row count on line 3 that is not a
+// whole number from 0 to 65,535. A file that announces more rows than it
+// holds is read up to its last row, the count set to what was read, and
+// *message says how many were announced and found.
+bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount,
+                  QString* message = nullptr);
 
 // SalvaGrid: every row from 1 whose column 0 is not empty, each cell
 // followed by the separator.

@@ -93,8 +93,16 @@ ValueList readValueList(const QString& frame, int count, int guarded, bool liftN
     if (liftNegativeSum && list.CHECK < 0) {
         list.CHECK += 65536;
     }
-    const auto sum16 = static_cast<qint64>(std::trunc(list.CHECK)) & 0xFFFF;
-    list.outcome = !list.FLOATERROR && list.CHECKSUM == double(sum16)
+    // The low 16 bits of the whole sum, taken on the double itself. From 2^53
+    // on the sum of the fields is no longer exact, so it (and an infinite or
+    // undefined one) has no low bits to match: the check fails.
+    constexpr double kExactWholes = 9007199254740992.0;
+    double sum16 = std::fmod(std::trunc(list.CHECK), 65536.0);
+    if (sum16 < 0) {
+        sum16 += 65536.0;
+    }
+    const bool exact = std::fabs(list.CHECK) < kExactWholes;
+    list.outcome = !list.FLOATERROR && exact && list.CHECKSUM == sum16
                        ? ValueList::Outcome::Good
                        : ValueList::Outcome::BadCheck;
     return list;

@@ -1,10 +1,13 @@
 #include "files/benchconfig.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace velmora::files {
 namespace {
@@ -210,6 +213,157 @@ TEST_F(BenchConfigTest, PerHeadFileNames) {
     EXPECT_EQ(b.config.headFileName(true), QStringLiteral("Testa__5,21_VM4K-2417.ini"));
     b.fields.setText(QStringLiteral("tipot"), QStringLiteral("S"));
     EXPECT_EQ(b.config.headFileName(false), QStringLiteral("Testa_S_5,21_VM4K-2417.ini"));
+}
+
+TEST_F(BenchConfigTest, TheHeadsTextsArePlainPartsOfTheFileName) {
+    Bench b;
+    b.fields.setText(QStringLiteral("tipot"), QStringLiteral("S"));
+    b.fields.setText(QStringLiteral("versionefw"), QStringLiteral("5,21"));
+    b.fields.setText(QStringLiteral("Serialetesta"), QStringLiteral("../../etc/x\\y:z\n"));
+    const QString name = b.config.headFileName(true);
+    EXPECT_EQ(name, QStringLiteral("Testa_S_5,21_.._.._etc_x_y_z_.ini"));
+    b.fields.setText(QStringLiteral("Serialetesta"), QStringLiteral(".."));
+    b.fields.setText(QStringLiteral("versionefw"), QString(300, QLatin1Char('9')));
+    EXPECT_EQ(
+        b.config.headFileName(true),
+        QStringLiteral("Testa_S_") + QString(40, QLatin1Char('9')) + QStringLiteral("___.ini"));
+
+    // Saved where it is asked to be, and nowhere else.
+    b.fields.setText(QStringLiteral("Serialetesta"), QStringLiteral("a/b"));
+    QDir(dir.path()).mkpath(QStringLiteral("heads"));
+    ASSERT_EQ(
+        b.config.SalvaDati(dir.filePath(QStringLiteral("heads/") + b.config.headFileName(true))),
+        0);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("heads"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("Testa_S_") + QString(40, QLatin1Char('9')) +
+                          QStringLiteral("_a_b.ini")});
+}
+
+// A value outside what its control offers reads as the default.
+struct OutOfRange {
+    const char* name;
+    const char* text;  // the configuration file
+    std::function<QString(const Bench&)> read;
+    const char* expected;
+};
+
+class OutOfRangeTest : public BenchConfigTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeTest, ReadsAsTheDefault) {
+    const OutOfRange& t = GetParam();
+    write(QStringLiteral("velmora.ini"), t.text);
+    Bench b;
+    ASSERT_TRUE(b.config.LeggiDati(file(QStringLiteral("velmora.ini"))));
+    EXPECT_EQ(t.read(b), QLatin1String(t.expected));
+}
+
+QString index(const Bench& b, const char* group) {
+    return QString::number(b.fields.itemIndex(QLatin1String(group)));
+}
+QString param(const Bench& b, int row) {
+    return b.grids[QStringLiteral("ParamTesta")].cell(2, row);
+}
+QString number(double v) {
+    return QString::number(v);
+}
+const QByteArray kHugeReal = "1" + QByteArray(320, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRange{"UnitBeyondItsList", "[Interface]\nUMforza=5\n",
+                   [](const Bench& b) { return index(b, "scumf"); }, "0"},
+        OutOfRange{"UnitInRange", "[Interface]\nUMforza=4\n",
+                   [](const Bench& b) { return index(b, "scumf"); }, "4"},
+        OutOfRange{"UnitEmpty", "[Interface]\nUMpeso=\n",
+                   [](const Bench& b) { return index(b, "scumpe"); }, "0"},
+        OutOfRange{"UnitNegative", "[Interface]\nUMtemperatura=-1\n",
+                   [](const Bench& b) { return index(b, "SCUMt"); }, "0"},
+        OutOfRange{"UnknownLanguage", "[Interface]\nLingua=7\n",
+                   [](const Bench& b) { return QString::number(b.state.TIPOLINGUA); }, "0"},
+        OutOfRange{"HugeInteger", "[Interface]\nBaseTempi=1e308\n",
+                   [](const Bench& b) { return b.fields.text(QStringLiteral("TrackBar1")); },
+                   "120"},
+        OutOfRange{"SweepTooShort", "[Interface]\nBaseTempi=10\n",
+                   [](const Bench& b) { return b.fields.text(QStringLiteral("TrackBar1")); },
+                   "120"},
+        OutOfRange{"UnknownHeadType", "[Bench]\nTipoTesta=9\n",
+                   [](const Bench& b) { return index(b, "TipoTesta"); }, "0"},
+        OutOfRange{"HeadParameterBeyondAWord", "[Bench]\nParamTesta0902=3000000\n",
+                   [](const Bench& b) { return param(b, 9); }, ""},
+        OutOfRange{"HeadParameterNotANumber", "[Bench]\nParamTesta0902=abc\n",
+                   [](const Bench& b) { return param(b, 9); }, ""},
+        OutOfRange{"HeadParameterNegative", "[Bench]\nParamTesta0902=-5\n",
+                   [](const Bench& b) { return param(b, 9); }, "-5"},
+        OutOfRange{"HugeOffset", "[Measure]\nOS1=" + kHugeReal + "\n",
+                   [](const Bench& b) { return number(b.state.OFFSETF1); }, "0"},
+        OutOfRange{"HugeDroneWeight", "[Measure]\nPesoDrone=" + kHugeReal + "\n",
+                   [](const Bench& b) { return number(b.state.VPESO); }, "0"},
+        OutOfRange{"HugeLevelOffset", "[Bench]\nOffsetXbolla=1e308\n",
+                   [](const Bench& b) { return number(b.state.XXGOFFSET); }, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BenchConfigTest, AFileThatCannotBeReadIsKeptAndNotWrittenOver) {
+    // Too large to be a configuration: a case that stops root too.
+    QFile big(file(QStringLiteral("Velmora.ini")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("[Bench]\nPorta=1\n");
+    ASSERT_TRUE(big.resize(qint64(20) * 1024 * 1024));
+    big.close();
+    Bench b;
+    b.fields.setText(QStringLiteral("porta"), QStringLiteral("1234"));
+    EXPECT_FALSE(b.config.LeggiDati(file(QStringLiteral("velmora.ini"))));
+    ASSERT_EQ(b.notices.size(), 1);
+    EXPECT_TRUE(b.notices.first().contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(b.notices.first().contains(QStringLiteral("too large")));
+    EXPECT_EQ(b.fields.text(QStringLiteral("porta")), QStringLiteral("1234"));
+    EXPECT_EQ(b.settingsSteps, 0);
+    EXPECT_TRUE(b.config.unreadable(file(QStringLiteral("Velmora.ini"))).contains("too large"));
+
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), -1);
+    ASSERT_EQ(b.messages.size(), 1);
+    EXPECT_TRUE(b.messages.first().contains(QStringLiteral("was not saved")));
+    EXPECT_EQ(QFileInfo(file(QStringLiteral("Velmora.ini"))).size(), qint64(20) * 1024 * 1024);
+    // Another file is written as ever.
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Testa_1.ini"))), 0);
+
+    // Once moved aside, the name is free again.
+    ASSERT_TRUE(
+        QFile::rename(file(QStringLiteral("Velmora.ini")), file(QStringLiteral("old.ini"))));
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), 0);
+}
+
+TEST_F(BenchConfigTest, AFolderInPlaceOfTheFileIsNotAnEmptyConfiguration) {
+    QDir(dir.path()).mkpath(QStringLiteral("velmora.ini"));
+    Bench b;
+    EXPECT_FALSE(b.config.LeggiDati(file(QStringLiteral("velmora.ini"))));
+    ASSERT_EQ(b.notices.size(), 1);
+    EXPECT_TRUE(b.notices.first().contains(QStringLiteral("folder")));
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("velmora.ini"))), -1);
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("velmora.ini"))).isDir());
+}
+
+TEST_F(BenchConfigTest, AFileWithoutReadPermissionIsNotWrittenOver) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads any file";
+    }
+    write(QStringLiteral("Velmora.ini"), "[Bench]\nPorta=1\n");
+    QFile::setPermissions(file(QStringLiteral("Velmora.ini")), QFile::WriteOwner);
+    Bench b;
+    EXPECT_FALSE(b.config.LeggiDati(file(QStringLiteral("Velmora.ini"))));
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), -1);
+    QFile::setPermissions(file(QStringLiteral("Velmora.ini")),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(contents(QStringLiteral("Velmora.ini")), QByteArray("[Bench]\nPorta=1\n"));
+}
+
+TEST_F(BenchConfigTest, TheWriterRefusesAFifo) {
+    ASSERT_EQ(mkfifo(file(QStringLiteral("Velmora.ini")).toLocal8Bit().constData(), 0600), 0);
+    Bench b;
+    EXPECT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), -1);
+    ASSERT_EQ(b.messages.size(), 1);
+    EXPECT_TRUE(b.messages.first().contains(QStringLiteral("not a regular file")));
+    EXPECT_FALSE(QFileInfo(file(QStringLiteral("Velmora.ini"))).isFile());
 }
 
 }  // namespace

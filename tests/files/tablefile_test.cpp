@@ -1,7 +1,10 @@
 #include "files/tablefile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 #include <QTemporaryDir>
@@ -92,8 +95,12 @@ TEST_F(TableFileTest, ForeignShortAndLyingFiles) {
         "a;b;c;d;e;f;g;h;i;j;k;l;\nm;n;o\n");
     lying.close();
     core::TextGrid back(12, 1);
-    ASSERT_TRUE(LeggiTabella(path("l.vmt"), back, rows));
-    EXPECT_EQ(rows, 9);
+    QString message;
+    ASSERT_TRUE(LeggiTabella(path("l.vmt"), back, rows, &message));
+    EXPECT_EQ(rows, 3);  // the two rows present, not the eight announced
+    EXPECT_EQ(back.rows(), 3);
+    EXPECT_TRUE(message.contains(QStringLiteral("announces 8 rows"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("holds 2"))) << message.toStdString();
     EXPECT_EQ(back.cell(11, 1), QStringLiteral("l"));
     EXPECT_EQ(back.cell(1, 2), QStringLiteral("n"));  // read until the line ended
     EXPECT_EQ(back.cell(2, 2), QString());
@@ -162,6 +169,111 @@ TEST_F(TableFileTest, GridExportAndCsv) {
     QString error;
     EXPECT_FALSE(exportCsv(grid, path("missing/h.csv"), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A damaged table file is refused with a message naming the file and the
+// line, or read as far as it goes; a refusal changes nothing.
+struct DamagedTable {
+    const char* name;
+    QByteArray afterTitle;  // lines 2 onward
+    bool read;
+    const char* says;  // a piece of the message; empty: no message
+    int rowCount;      // after a read
+};
+
+class DamagedTableTest : public TableFileTest,
+                         public ::testing::WithParamInterface<DamagedTable> {};
+
+TEST_P(DamagedTableTest, IsRefusedOrReadAsFarAsItGoes) {
+    const DamagedTable& t = GetParam();
+    QFile file(path("d.vmt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Tabella dati Velmora\n" + t.afterTitle);
+    file.close();
+    core::TextGrid grid(12, 4);
+    fill(grid, 3);
+    quint16 rows = 4;
+    QString message;
+    EXPECT_EQ(LeggiTabella(path("d.vmt"), grid, rows, &message), t.read);
+    if (*t.says == 0) {
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    } else {
+        EXPECT_TRUE(message.contains(QLatin1String(t.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains(path("d.vmt"))) << message.toStdString();
+    }
+    if (t.read) {
+        EXPECT_EQ(rows, t.rowCount);
+        EXPECT_EQ(grid.rows(), t.rowCount > 0 ? t.rowCount : 4);  // a count of 0 reads nothing
+    } else {
+        EXPECT_EQ(rows, 4);
+        EXPECT_EQ(grid.rows(), 4);
+        EXPECT_EQ(grid.cell(0, 1), QStringLiteral("1.0"));
+    }
+}
+
+const QByteArray kRow = "a;b;c;d;e;f;g;h;i;j;k;l;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedTableTest,
+    ::testing::Values(
+        DamagedTable{"Whole", "x\nNumero righe: 3\n" + kRow + kRow, true, "", 3},
+        DamagedTable{"Empty", "x\nNumero righe: 0\n", true, "", 0},
+        DamagedTable{"Largest", "x\nNumero righe: 65535\n" + kRow, true, "announces 65534", 2},
+        DamagedTable{"Overflowing", "x\nNumero righe: 2147483647\n" + kRow, false, "line 3", 0},
+        DamagedTable{"Exponent", "x\nNumero righe: 1e8\n" + kRow, false, "line 3", 0},
+        DamagedTable{"Negative", "x\nNumero righe: -5\n" + kRow, false, "line 3", 0},
+        DamagedTable{"AboveTheHistory", "x\nNumero righe: 65537\n" + kRow, false, "65535", 0},
+        DamagedTable{"Letters", "x\nNumero righe: abc\n" + kRow, false, "\"abc\"", 0},
+        DamagedTable{"Fraction", "x\nNumero righe: 2,5\n" + kRow, false, "line 3", 0},
+        DamagedTable{"NoCount", "x\n", false, "line 3", 0},
+        DamagedTable{"CutShort", "x\nNumero righe: 9\n" + kRow + "m;n;o", true, "holds 2", 3},
+        DamagedTable{"EmptyLine", "x\nNumero righe: 5\n" + kRow + "\n" + kRow, true, "holds 1", 2},
+        DamagedTable{"NoRows", "x\nNumero righe: 4\n", true, "holds 0", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableFileTest, OnlyARegularFileOfSensibleSizeIsRead) {
+    QDir(dir.path()).mkpath(QStringLiteral("folder.vmt"));
+    ASSERT_EQ(mkfifo(path("fifo.vmt").toLocal8Bit().constData(), 0600), 0);
+    QFile huge(path("huge.vmt"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("Tabella dati Velmora\nx\nNumero righe: 3\n");
+    ASSERT_TRUE(huge.resize(qint64(300) * 1024 * 1024));  // sparse: quick to make
+    huge.close();
+    const std::pair<const char*, const char*> cases[] = {{"missing.vmt", "does not exist"},
+                                                         {"folder.vmt", "folder"},
+                                                         {"fifo.vmt", "not a regular file"},
+                                                         {"huge.vmt", "too large"}};
+    for (const auto& [name, says] : cases) {
+        core::TextGrid grid(12, 2);
+        quint16 rows = 2;
+        QString message;
+        EXPECT_FALSE(LeggiTabella(path(name), grid, rows, &message)) << name;
+        EXPECT_TRUE(message.contains(QLatin1String(says))) << message.toStdString();
+        EXPECT_TRUE(message.contains(path(name))) << message.toStdString();
+        EXPECT_EQ(rows, 2);
+    }
+}
+
+TEST_F(TableFileTest, WritersWriteOnlyRegularFiles) {
+    QDir(dir.path()).mkpath(QStringLiteral("folder"));
+    ASSERT_EQ(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    core::TextGrid grid(12, 3);
+    fill(grid, 2);
+    for (const char* name : {"folder", "fifo"}) {
+        const QString target = path(name);
+        quint16 rows = 3;
+        QString errors[3];
+        EXPECT_FALSE(SalvaTabellaDati(grid, rows, target, &errors[0]));
+        EXPECT_FALSE(SalvaGrid(grid, target, QLatin1Char(','), &errors[1]));
+        EXPECT_FALSE(exportCsv(grid, target, &errors[2]));
+        for (const QString& error : errors) {
+            EXPECT_TRUE(error.contains(target)) << error.toStdString();
+        }
+        const QFileInfo after(target);
+        EXPECT_FALSE(after.isFile()) << name << " was replaced by a file";
+        EXPECT_TRUE(after.exists()) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ TEST(FrameParser, ChecksumsOfTheMeasurementFrames) {
     mNeg[3] = QStringLiteral("-0,5");
     QStringList nNeg(12, QStringLiteral("0"));
     nNeg[3] = QStringLiteral("-0,5");
+    QStringList huge(23, QStringLiteral("0"));
+    huge[0] = QStringLiteral("1") + QString(300, QLatin1Char('0'));
+    QStringList nearLimit(23, QStringLiteral("0"));
+    nearLimit[0] = QStringLiteral("9007199254740991");  // 2^53 - 1
+    QStringList infinite(23, QStringLiteral("0"));
+    infinite[0] = infinite[1] = QStringLiteral("17") + QString(307, QLatin1Char('0'));
     const ChecksumCase cases[] = {
         {"environment sum", 'A', env + QStringList{"13391"}, Outcome::Good},
         {"environment off by one", 'A', env + QStringList{"13390"}, Outcome::BadCheck},
@@ -45,6 +51,11 @@ TEST(FrameParser, ChecksumsOfTheMeasurementFrames) {
         {"too few environment values", 'A', QStringList{"1", "2", "3"}, Outcome::Truncated},
         {"M missing its last values", 'M', QStringList(21, "0"), Outcome::BadCheck},
         {"M missing a guarded value", 'M', QStringList(19, "0"), Outcome::Truncated},
+        // Sums beyond what a double holds as exact whole numbers have no low
+        // bits to match.
+        {"sum beyond 2^53", 'M', huge + QStringList{"0"}, Outcome::BadCheck},
+        {"sum just below 2^53", 'M', nearLimit + QStringList{"65535"}, Outcome::Good},
+        {"infinite sum", 'M', infinite + QStringList{"0"}, Outcome::BadCheck},
     };
     for (const ChecksumCase& c : cases) {
         const QString f = frame(c.kind, c.fields);
