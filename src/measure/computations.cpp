@@ -28,7 +28,11 @@ void computeMeasures(BenchState& b, const Fitted& fitted, double recovery) {
     b.TENSIONEBATTERIA = double(b.CORRENTE * b.RESPRIMA / 1000000) + b.TENSIONEVM / 1000;
     b.POTENZAPERSA = b.CORRENTE * (b.CORRENTE * b.RESMISURA) / 1000000000;
     b.POTENZA = b.CORRENTE * b.TENSIONEDRONE / 1000;
-    b.STATO = static_cast<quint8>(static_cast<qint64>(b.MISURE[21]) & 0xFF);
+    // The status word's low byte; a value no status word can hold gives no flags.
+    const double status = b.MISURE[21];
+    b.STATO = std::fabs(status) < 2147483648.0
+                  ? static_cast<quint8>(static_cast<qint64>(status) & 0xFF)
+                  : quint8(0);
 
     if (fitted.accelerometer) {
         const double depth = b.FILTER == 0 ? 1 : b.FILTER;

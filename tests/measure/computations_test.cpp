@@ -1,5 +1,6 @@
 #include "measure/computations.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "measure/samplefilter.h"
@@ -144,6 +145,19 @@ TEST(ElectricalChain, DropsAcrossTheBenchAndItsLoss) {
     EXPECT_DOUBLE_EQ(b.TENSIONEBATTERIA, 12 + 5.0 * 10000 / 1e6);
     EXPECT_NEAR(double(b.POTENZAPERSA), 1.0, 1e-12);
     EXPECT_NEAR(b.POTENZA, 10 * (12 - 0.05), 1e-9);
+}
+
+TEST(StatusWord, LowByteOfAWholeWordAndNothingFromAnImpossibleOne) {
+    const struct {
+        double word;
+        int stato;
+    } cases[] = {{0x1234, 0x34}, {-1, 0xFF}, {1e300, 0}, {-1e300, 0}, {std::nan(""), 0}};
+    for (const auto& c : cases) {
+        BenchState b = unitBench();
+        b.MISURE[21] = c.word;
+        computeMeasures(b, {}, 1.0);
+        EXPECT_EQ(b.STATO, c.stato) << c.word;
+    }
 }
 
 TEST(HeadOverlap, ShareOfThePropellerDiscAndErrorCodes) {
