@@ -66,6 +66,9 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
+    // A head newly on the line seeds the sample filter with its first reading.
+    connect(&receive_, &link::ReceiveLoop::headFound, this,
+            [this] { bench_.filterSeeded = false; });
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);
