@@ -7,6 +7,7 @@
 #include "core/grids.h"
 #include "core/interfaces.h"
 #include "measure/benchstate.h"
+#include "runs/testrunclock.h"
 
 namespace velmora::runs {
 
@@ -50,7 +51,8 @@ class TestRun : public QObject {
     void retranslate() { setPauseCaption(b_.MODE == 2); }
 
   private:
-    double headStamp() const;
+    // The head's time stamp, unwrapped through the test.
+    double headStamp();
     void setPauseCaption(bool paused);
     void clearHistory();
 
@@ -60,6 +62,7 @@ class TestRun : public QObject {
     core::Clock& clock_;
     core::Beeper& beeper_;
     Hooks hooks_;
+    HeadStampUnwrap stamps_;
 };
 
 }  // namespace velmora::runs
