@@ -114,6 +114,16 @@ TEST_F(CalibrationTest, TheArmWeightFollowsTheFirstGroup) {
     app.calibration().tpesobraccettoChange();
     EXPECT_EQ(f().text(QStringLiteral("tpesobraccetto1")), QStringLiteral("75"));
     EXPECT_EQ(f().text(QStringLiteral("tpesobraccetto2")), QStringLiteral("75"));
+
+    // Filled from the head's memory (row 15), the copies follow too.
+    app.grids()[QStringLiteral("ParamTesta")].setCell(2, 15, QStringLiteral("120"));
+    app.headMemory().TestaParametriMisure();
+    for (const char* field : {"tpesobraccetto", "tpesobraccetto1", "tpesobraccetto2"}) {
+        EXPECT_EQ(f().text(QLatin1String(field)), QStringLiteral("120")) << field;
+    }
+    // A copy edited on its own is put back at once.
+    f().setText(QStringLiteral("tpesobraccetto2"), QStringLiteral("3"));
+    EXPECT_EQ(f().text(QStringLiteral("tpesobraccetto2")), QStringLiteral("120"));
 }
 
 TEST_F(CalibrationTest, SaveWritesTheCoefficientsToTheHead) {
