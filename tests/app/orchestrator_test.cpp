@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -25,6 +26,46 @@ TEST_F(OrchestratorTest, StartUpOpensThePortLogsAndHidesTheEngineeringView) {
     }
     EXPECT_FALSE(app.fields().visible(names::kLinkCheck));
     EXPECT_FALSE(app.fields().visible(QStringLiteral("TestRun")));
+}
+
+TEST(StartUpPort, TheSimulatedHeadOpensOnlyWhenStartedOnIt) {
+    // One system port, the simulated head on offer after it.
+    const struct {
+        const char* serialPort;  // the configuration's place in the list
+        bool simulate;
+        QStringList opened;  // by start-up, then by the activation's search
+    } cases[] = {
+        {"1", false, {"/dev/ttyUSB0"}},
+        {"0", false, {"/dev/ttyUSB0", "/dev/ttyUSB0"}},
+        {"1", true, {"Simulated head", "Simulated head"}},
+        {"0", true, {"Simulated head", "Simulated head"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.serialPort) + (c.simulate ? " --simulate" : ""));
+        QTemporaryDir dir;
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("velmora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[Bench]\nSerialPort=") + c.serialPort + "\n");
+        ini.close();
+        fakes::FakeClock clock;
+        fakes::RecordingBeeper beeper;
+        fakes::ScriptedPrompts prompts;
+        QStringList opened;
+        Orchestrator app(Services{clock, beeper, prompts,
+                                  [&clock, &opened](const QString& name) {
+                                      opened.append(name);
+                                      return std::make_unique<fakes::FakeSerialDevice>(clock);
+                                  },
+                                  [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; },
+                                  dir.path(), QStringLiteral("Simulated head"), false});
+        if (c.simulate) {
+            app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
+        }
+        app.FormCreate();
+        app.FormActivate();
+        EXPECT_EQ(opened.join(QLatin1Char(',')).toStdString(),
+                  c.opened.join(QLatin1Char(',')).toStdString());
+    }
 }
 
 TEST_F(OrchestratorTest, AFirstStartWithoutConfigurationSaysSo) {
