@@ -68,6 +68,25 @@ TEST(StartUpPort, TheSimulatedHeadOpensOnlyWhenStartedOnIt) {
     }
 }
 
+TEST_F(OrchestratorTest, TheHistoryHeadingsInEachLanguage) {
+    create();
+    const std::pair<int, const char*> languages[] = {
+        {0,
+         "Tempo|Rumore|Forza Z|Forza X|Forza "
+         "Y|Tensione|Corrente|Potenza|Pot.spec.|VMI|Perd.|Causa"},
+        {1, "Time|Noise|Load Z|Load X|Load Y|Voltage|Current|Power|S.power|VMI|Losses|Reason"},
+    };
+    for (const auto& [language, headings] : languages) {
+        app.lingua(language);
+        const core::TextGrid& history = app.grids()[QStringLiteral("Gstorico")];
+        QStringList shown;
+        for (int column = 0; column < history.columns(); ++column) {
+            shown.append(history.cell(column, 0));
+        }
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), headings) << language;
+    }
+}
+
 TEST_F(OrchestratorTest, AFirstStartWithoutConfigurationSaysSo) {
     app.FormCreate();
     EXPECT_EQ(app.waiting().title(),
