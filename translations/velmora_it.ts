@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Losses</source>
-        <translation>Perdite</translation>
+        <translation>Perd.</translation>
     </message>
     <message>
         <source>Reason</source>

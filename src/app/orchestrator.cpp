@@ -72,6 +72,9 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
     connect(&receive_, &link::ReceiveLoop::noValidFrames, &watchdog_, &LinkWatchdog::noValidFrames);
+    // A head newly on the line seeds the sample filter with its first reading.
+    connect(&receive_, &link::ReceiveLoop::awaitingHead, this,
+            [this] { bench_.filterSeeded = false; });
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);
@@ -275,16 +278,7 @@ void Orchestrator::FormCreate() {
     language_.apply(b.TIPOLINGUA);
     // The certificate saved last, with its customer code and first photo.
     certificates_.startUp();
-    // The port chosen last time, else the first the system offers.
-    const int chosen = fields_.itemIndex(names::kPortSelector);
-    serial_.GetSerialPortNames();
-    if (chosen >= 0 && chosen < fields_.items(names::kPortSelector).size()) {
-        fields_.setItemIndex(names::kPortSelector, chosen);
-    }
-    const QString port = fields_.selectedText(names::kPortSelector);
-    if (!port.isEmpty()) {
-        serial_.OpenPort(port);
-    }
+    openStartPort();
     link_.COUNTER = 0;
     debug();
     b.T = 0;
@@ -304,6 +298,29 @@ void Orchestrator::FormCreate() {
     if (services_.runTimers) {
         timer3_.start();
         timer4_.start();
+    }
+}
+
+void Orchestrator::openStartPort() {
+    // The port chosen last time, else the first the system offers.
+    const int chosen = fields_.itemIndex(names::kPortSelector);
+    serial_.GetSerialPortNames();
+    if (chosen >= 0 && chosen < fields_.items(names::kPortSelector).size()) {
+        fields_.setItemIndex(names::kPortSelector, chosen);
+    }
+    // Started on the simulated head (--simulate lists it first): that one.
+    const QString listed = serial_.listedVirtualPort();
+    if (!listed.isEmpty()) {
+        fields_.setItemIndex(names::kPortSelector, 0);
+        serial_.OpenPort(listed);
+        return;
+    }
+    // The configuration keeps the port as a place in the list, which the
+    // simulated head (offered after the system's ports) may happen to hold:
+    // the system's ports are opened from it, the simulated head is not.
+    const QString port = fields_.selectedText(names::kPortSelector);
+    if (!port.isEmpty() && port != services_.simulatedPort) {
+        serial_.OpenPort(port);
     }
 }
 

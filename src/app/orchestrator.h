@@ -134,6 +134,9 @@ class Orchestrator : public QObject {
     runs::TestRun::Hooks testRunHooks();
     cert::Certificates::Hooks certificateHooks();
     void connectSteps();
+    // Start-up: opens the port of the configuration, or the simulated head
+    // when the program was started on it.
+    void openStartPort();
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
     void saveGrid(const QString& grid, QChar separator);

@@ -36,7 +36,15 @@ Calibration::Calibration(measure::BenchState& bench, core::FieldStore& fields, c
       fields_(fields),
       grids_(grids),
       prompts_(prompts),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)) {
+    // Whoever writes an arm weight (the operator, the head's memory, the
+    // configuration), the three groups show the first group's.
+    connect(&fields_, &core::FieldStore::changed, this, [this](const QString& name) {
+        if (name.startsWith(QLatin1String("tpesobraccetto"))) {
+            tpesobraccettoChange();
+        }
+    });
+}
 
 double Calibration::number(const QString& field) const {
     return link::TXTTOFLOAT(fields_.text(field)).value;

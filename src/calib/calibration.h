@@ -38,7 +38,8 @@ class Calibration : public QObject {
     void confirm(Channel channel);
     // "Salva": the coefficients into the table and the table to the head.
     void SalvaCalibrazioneClick();
-    // The arm weight shown in the three upper groups follows the first.
+    // The arm weight shown in the three upper groups follows the first; runs
+    // on every change of any of the three fields.
     void tpesobraccettoChange();
     // A click on a first acquisition field fills the lower gauge's from the raw grid.
     void acquisizione14Click();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numberformat.h"
+#include "link/conversions.h"
 
 namespace velmora::calib {
 
@@ -24,9 +25,14 @@ ConnectionLosses::ConnectionLosses(measure::BenchState& bench, core::FieldStore&
 }
 
 std::optional<double> ConnectionLosses::number(const char* field, const QString& caption) {
+    // Either decimal mark, whatever the system's; then the system's own
+    // reading, which also knows the exponent form its general format writes.
+    const QString text = fields_.text(QLatin1String(field)).trimmed();
+    if (const link::FloatResult plain = link::TXTTOFLOAT(text); !plain.error) {
+        return plain.value;
+    }
     bool ok = false;
-    const double value =
-        core::displayLocale().toDouble(fields_.text(QLatin1String(field)).trimmed(), &ok);
+    const double value = core::displayLocale().toDouble(text, &ok);
     if (ok) {
         return value;
     }
@@ -37,9 +43,13 @@ std::optional<double> ConnectionLosses::number(const char* field, const QString&
 }
 
 void ConnectionLosses::bacq21Click() {
-    fields_.setText(QStringLiteral("rprima"), QString::number(double(b_.RESPRIMA), 'g', 15));
-    fields_.setText(QStringLiteral("Rtesta"), QString::number(double(b_.RESTESTA), 'g', 15));
-    fields_.setText(QStringLiteral("rdopo"), QString::number(double(b_.RESDOPO), 'g', 15));
+    // The general float format, with the system's decimal mark.
+    auto general = [](long double milliohm) {
+        return core::displayLocale().toString(double(milliohm), 'g', 15);
+    };
+    fields_.setText(QStringLiteral("rprima"), general(b_.RESPRIMA));
+    fields_.setText(QStringLiteral("Rtesta"), general(b_.RESTESTA));
+    fields_.setText(QStringLiteral("rdopo"), general(b_.RESDOPO));
     fields_.setVisible(kPanel, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/numberformat.h"
 #include "link/conversions.h"
+#include "measure/computations.h"
 
 namespace velmora::calib {
 
@@ -69,11 +70,16 @@ void Zeroing::endtest2Click() {
 }
 
 void Zeroing::showDroneWeight() {
-    fields_.setText(kDroneWeight, core::fixed(b_.VPESO, 0));
+    fields_.setText(kDroneWeight, droneWeightInGrams());
+}
+
+QString Zeroing::droneWeightInGrams() const {
+    return core::fixed(b_.VPESO, 0);
 }
 
 void Zeroing::AzzeraconpesoClick() {
-    const QString preset = fields_.text(kDroneWeight);
+    // The prompt asks for grams, whatever unit the drone's weight is shown in.
+    const QString preset = droneWeightInGrams();
     // A cancelled box answers with the text it was given.
     const QString answer =
         prompts_
@@ -128,9 +134,9 @@ void Zeroing::Bazzerapeso1Click() {
 }
 
 void Zeroing::MenuItem28Click() {
-    const auto answer = prompts_.inputText(QStringLiteral("Impostazione peso drone"),
-                                           QStringLiteral("Immettere peso del drone [gr]"),
-                                           fields_.text(kDroneWeight));
+    const auto answer =
+        prompts_.inputText(QStringLiteral("Impostazione peso drone"),
+                           QStringLiteral("Immettere peso del drone [gr]"), droneWeightInGrams());
     if (answer) {
         b_.VPESO = link::TXTTOFLOAT(*answer).value;
     }
@@ -142,7 +148,9 @@ void Zeroing::SpeedButton5Click() {
 }
 
 void Zeroing::SpeedButton4Click() {
-    const double raw = link::TXTTOFLOAT(fields_.text(QStringLiteral("tpesocrudo"))).value;
+    // The weight on the head as it is now, in whole grams as "Peso sulla testa"
+    // shows it in grams, whatever the unit and the tab on show.
+    const double raw = std::round(measure::rawHeadWeight(b_));
     if (raw != 0) {
         const double known = link::TXTTOFLOAT(fields_.text(QStringLiteral("LabeledEdit1"))).value;
         const double factor = known / raw;

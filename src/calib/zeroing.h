@@ -49,6 +49,8 @@ class Zeroing : public QObject {
   private:
     bool connected() const { return !hooks_.TestConnesso || hooks_.TestConnesso(); }
     void showDroneWeight();
+    // The drone's weight as the weight prompts ask for it: whole grams.
+    QString droneWeightInGrams() const;
 
     measure::BenchState& b_;
     core::FieldStore& fields_;

@@ -74,6 +74,9 @@ void ReceiveLoop::Timer2Timer() {
     } else {
         state_.RXBUF.append(chunk);
     }
+    if (heardOpening_ != serial_.openings()) {
+        emit awaitingHead();
+    }
     if (state_.PUNTARXBUF() > 0 && cutFrames() > 0) {
         heardHead();
     } else {

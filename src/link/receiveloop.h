@@ -38,6 +38,9 @@ class ReceiveLoop : public QObject {
   signals:
     // The first valid frame on a newly opened port, or after the head was lost.
     void headFound();
+    // Data is about to be cut into frames while no head has been heard on
+    // this opening (or since it was lost): what follows is a head newly on the line.
+    void awaitingHead();
     // kNoValidFramesAfter bytes came and no valid frame among them: a wrong
     // device or a wrong speed. Said once until a valid frame arrives.
     void noValidFrames();

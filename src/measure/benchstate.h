@@ -55,6 +55,11 @@ struct BenchState {
     // Sample filter.
     qint32 FILTER = 1;
     quint16 SOGLIANOFILTRO = 0;
+    // The filter's memory holds a reading of the head now on the line. False
+    // until the first all-measures frame, and again whenever a head is found
+    // (a port opened, a lost head heard again): that frame is then taken as it
+    // is, so the values do not climb from an old or all-zero memory.
+    bool filterSeeded = false;
 
     // Coefficients and offsets.
     double OFFSTRAIN1 = 0, OFFSTRAIN2 = 0, OFFSTRAIN3 = 0, OFFSTRAIN4 = 0;

@@ -115,6 +115,10 @@ void CalcolaFxyz(BenchState& b, double recovery) {
     }
 }
 
+double rawHeadWeight(const BenchState& b) {
+    return b.FSUP - b.FINF - b.VTESTA - b.PTARA;
+}
+
 LevelPositions levelPositions(const BenchState& b) {
     LevelPositions p{};
     const double u = b.ROLLIO * 10;

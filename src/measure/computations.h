@@ -29,6 +29,11 @@ void computeMeasures(BenchState& b, const Fitted& fitted, double recovery);
 // Force geometry of the three upper cells 120 degrees apart and the lower gauge.
 void CalcolaFxyz(BenchState& b, double recovery);
 
+// The weight on the head before the recovery factor, in grams: the forces of
+// the upper cells less the lower gauge's, less the same sum at the zero
+// ("Peso sulla testa"). The head's own weight drops out.
+double rawHeadWeight(const BenchState& b);
+
 // Where the two level indicators stand over the head picture, in pixels.
 struct LevelPositions {
     int bollaLeft, bollaTop;    // inclination

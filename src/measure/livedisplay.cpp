@@ -185,7 +185,7 @@ void LiveDisplay::diagnostics() {
     const std::pair<const char*, double> forces[] = {
         {"TF3m", b_.FSUP},          {"Toffsetf1f2f3", b_.OFFSETF1 + b_.OFFSETF2 + b_.OFFSETF3},
         {"Toffsetf4", b_.OFFSETF4}, {"TF1m", b_.FINF},
-        {"Ttara", b_.PTARA},        {"tpesocrudo", b_.FSUP - b_.FINF - b_.VTESTA - b_.PTARA},
+        {"Ttara", b_.PTARA},        {"tpesocrudo", rawHeadWeight(b_)},
         {"Trisultante", b_.VFORZA}};
     for (const auto& [name, value] : forces) {
         fields_.setText(QLatin1String(name), units_.show(Quantity::Force, value));

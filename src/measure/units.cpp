@@ -29,7 +29,8 @@ const std::array<UnitTable, kQuantityCount>& tables() {
          {"[kg/m3]", "[lb/in3]", "[lb/ft3]", " "},
          {1.0, 0.0000361, 0.06243, 1.0},
          {0, 0, 0, 0},
-         {3, 3, 3, 3}},
+         // lb/in3 is about 4e-5 of kg/m3: seven decimals keep three significant digits.
+         {3, 7, 3, 3}},
         {QStringLiteral("scumf"),
          {"grF", "kgF", "N", "lbf", "ozf"},
          {"[grF]", "[kgF]", "[N]", "[lbf]", "[ozf]", " "},

@@ -1,5 +1,6 @@
 #include "analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numberformat.h"
@@ -50,7 +51,9 @@ int TestAnalysis::DataAnalysis() {
     const double weight = cell(2, 1);
     f.setText(QStringLiteral("pdrone"), units_.show(Quantity::Weight, weight, 3));
     double ro = link::TXTTOFLOAT(f.text(QStringLiteral("tdensita"))).value;
-    f.setText(QStringLiteral("tden"), units_.show(Quantity::Density, ro, 3));
+    // Three decimals, or the unit's own where they are more (lb/in3).
+    f.setText(QStringLiteral("tden"),
+              units_.show(Quantity::Density, ro, std::max(3, units_.decimals(Quantity::Density))));
     f.setText(QStringLiteral("taria1"), f.text(QStringLiteral("taria")));
     f.setText(QStringLiteral("tpressione1"), f.text(QStringLiteral("tpressione")));
     f.setText(QStringLiteral("tumidita1"), f.text(QStringLiteral("tumidita")));

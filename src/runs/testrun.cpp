@@ -39,9 +39,9 @@ void TestRun::setPauseCaption(bool paused) {
     fields_.setText(QStringLiteral("endtest1"), paused ? tr("Resume") : tr("Pause"));
 }
 
-double TestRun::headStamp() const {
-    double stamp = link::TXTTOFLOAT(grids_[QStringLiteral("StringGrid2")].cell(1, 23)).value;
-    return stamp < 0 ? stamp + 65536 : stamp;
+double TestRun::headStamp() {
+    return stamps_.unwrap(
+        link::TXTTOFLOAT(grids_[QStringLiteral("StringGrid2")].cell(1, 23)).value);
 }
 
 void TestRun::startClick() {
@@ -62,6 +62,7 @@ void TestRun::startClick() {
         return;
     }
     b_.T0 = -1;
+    stamps_.reset();
     hooks_.ReleBanco(true, true);
     grids_[QStringLiteral("DBMEASURES")].clearCells(2, 3, 1, 13);
     if (b_.MODE != 0) {
@@ -146,6 +147,7 @@ void TestRun::TestRunClick() {
 }
 
 void TestRun::Timer1Timer() {
+    headStamp();  // follows the head's clock through every wrap, rows or not
     ++b_.T;
     const QString time = SecToTime(b_.T);
     fields_.setText(QStringLiteral("StatusBar1.2"), QStringLiteral("Autonomia: ") + time);

@@ -8,6 +8,7 @@
 #include "core/grids.h"
 #include "core/interfaces.h"
 #include "measure/benchstate.h"
+#include "runs/testrunclock.h"
 
 namespace velmora::runs {
 
@@ -56,7 +57,8 @@ class TestRun : public QObject {
     void retranslate() { setPauseCaption(b_.MODE == 2); }
 
   private:
-    double headStamp() const;
+    // The head's time stamp, unwrapped through the test.
+    double headStamp();
     void setPauseCaption(bool paused);
     void clearHistory();
     void historyFull();
@@ -68,6 +70,7 @@ class TestRun : public QObject {
     core::Beeper& beeper_;
     Hooks hooks_;
     bool fullSaid_ = false;
+    HeadStampUnwrap stamps_;
 };
 
 }  // namespace velmora::runs

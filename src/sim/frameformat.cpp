@@ -71,7 +71,7 @@ QList<QByteArray> allMeasuresValues(const RawSample& sample) {
 }
 
 QList<QByteArray> fastValues(const RawSample& sample) {
-    QList<QByteArray> values{slotText(sample, Slot::Counter)};
+    QList<QByteArray> values{slotText(sample, Slot::Clock)};
     for (Slot slot :
          {Slot::Noise, Slot::Strain4, Slot::Strain1, Slot::Strain2, Slot::Strain3, Slot::AccelX,
           Slot::AccelY, Slot::AccelZ, Slot::DroneVoltage, Slot::DroneCurrent, Slot::Status})
@@ -80,7 +80,7 @@ QList<QByteArray> fastValues(const RawSample& sample) {
 }
 
 QList<QByteArray> environmentValues(const RawSample& sample) {
-    QList<QByteArray> values{slotText(sample, Slot::Counter)};
+    QList<QByteArray> values{slotText(sample, Slot::Clock)};
     for (Slot slot : {Slot::Humidity, Slot::AirTemperature, Slot::AirPressure, Slot::BenchVoltage,
                       Slot::BenchCurrent, Slot::Status})
         values << slotText(sample, slot);

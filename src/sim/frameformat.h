@@ -35,8 +35,8 @@ QByteArray measureFrame(char kind, const QList<QByteArray>& values,
 
 // The value lists of the three measurement frames.
 QList<QByteArray> allMeasuresValues(const RawSample& sample);  // M: slots 0 to 22
-QList<QByteArray> fastValues(const RawSample& sample);         // N: counter, noise, cells...
-QList<QByteArray> environmentValues(const RawSample& sample);  // A: counter, climate, supply
+QList<QByteArray> fastValues(const RawSample& sample);         // N: clock, noise, cells...
+QList<QByteArray> environmentValues(const RawSample& sample);  // A: clock, climate, supply
 
 // L: the 25 memory words, then the identity and equipment sections.
 QByteArray memoryFrame(const HeadMemory& memory, const HeadIdentity& identity);

@@ -52,7 +52,7 @@ class HeadModel {
     void advance(qint64 ms);
     qint64 elapsedMs() const { return elapsedMs_; }
 
-    // One reading of every converter, noise included; the counter slot is 0.
+    // One reading of every converter, noise included; the clock slot is 0.
     RawSample sample();
 
     void setFitted(const std::array<bool, kEquipmentCount>& fitted) { fitted_ = fitted; }

@@ -29,7 +29,7 @@ enum class Slot : int {
     DroneVoltage,    // voltage converter counts
     DroneCurrent,    // current converter counts
     Status,          // bit 0 relay on, bit 1 accelerometer error, bit 3 load cell error
-    Counter,         // frame counter
+    Clock,           // the head's clock: hundredths of a second, 16 bits
 };
 inline constexpr int kSlotCount = 23;
 

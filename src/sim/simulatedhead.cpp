@@ -11,7 +11,6 @@ namespace {
 constexpr qint64 kEnvironmentPeriodUs = 1'000'000;
 constexpr double kMinFrameRate = 0.1;
 constexpr double kMaxFrameRate = 50.0;  // about half of what 115200 baud carries
-constexpr quint16 kCounterWrap = 10000;
 
 }  // namespace
 
@@ -77,10 +76,13 @@ void SimulatedHead::advance(qint64 ms) {
     moveTo(targetUs);
 }
 
+quint16 SimulatedHead::clockStamp() const {
+    return static_cast<quint16>((nowUs_ / 10'000) & 0xFFFF);
+}
+
 void SimulatedHead::sendMeasurement(char kind) {
     RawSample sample = model_.sample();
-    frameCounter_ = static_cast<quint16>((frameCounter_ + 1) % kCounterWrap);
-    sample[Slot::Counter] = frameCounter_;
+    sample[Slot::Clock] = clockStamp();
     const QList<QByteArray> values = kind == 'M'   ? frames::allMeasuresValues(sample)
                                      : kind == 'N' ? frames::fastValues(sample)
                                                    : frames::environmentValues(sample);
@@ -157,9 +159,8 @@ void SimulatedHead::handleCommand(const QByteArray& command) {
 }
 
 void SimulatedHead::sendEvent(const QByteArray& propeller) {
-    const auto hundredths = static_cast<quint16>((nowUs_ / 10'000) & 0xFFFF);
     const QByteArray speed = QByteArray::number(std::llround(model_.drone().rpm()));
-    queueFrame(frames::eventFrame(hundredths, propeller, speed));
+    queueFrame(frames::eventFrame(clockStamp(), propeller, speed));
 }
 
 void SimulatedHead::sendMessage(const QByteArray& text) {

@@ -79,6 +79,9 @@ class SimulatedHead {
     void sendMeasurement(char kind);
     void restartSchedule();
     qint64 measurePeriodUs() const;
+    // The head's clock as its frames carry it: hundredths of a second since
+    // power-on, wrapping at 65536 (every 655.36 s).
+    quint16 clockStamp() const;
 
     HeadMemory memory_;
     HeadIdentity identity_;
@@ -93,7 +96,6 @@ class SimulatedHead {
     int framesToDamage_ = 0;
     int writesToFail_ = 0;
     int damageTurn_ = 0;
-    quint16 frameCounter_ = 0;
 
     qint64 nowUs_ = 0;
     qint64 nextMeasureUs_ = 0;

@@ -121,12 +121,8 @@ QGroupBox* CalibrationPage::buildGroup(app::Orchestrator& app, FieldBinder& bind
         edit(f.reference2, false, box, binder));
     if (channel <= int(Channel::Sensor3)) {
         const char* arm[] = {"tpesobraccetto", "tpesobraccetto1", "tpesobraccetto2"};
-        QLineEdit* armField = edit(arm[channel], channel != 0, box, binder);
-        if (channel == 0) {
-            connect(armField, &QLineEdit::textEdited, &calibration,
-                    [&calibration] { calibration.tpesobraccettoChange(); });
-        }
-        row(QT_TR_NOOP("Arm weight [g]"), armField);
+        // The copies follow the first group's field through the calibration.
+        row(QT_TR_NOOP("Arm weight [g]"), edit(arm[channel], channel != 0, box, binder));
     }
     row(QT_TR_NOOP("Present m"), edit(f.slope, true, box, binder));
     if (f.zero != nullptr) {

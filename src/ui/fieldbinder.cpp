@@ -1,5 +1,6 @@
 #include "fieldbinder.h"
 
+#include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,17 @@ void FieldBinder::bind(QWidget* widget) {
                 [this, name](int index) { fields_.setItemIndex(name, index); });
         connect(combo, &QComboBox::editTextChanged, this,
                 [this, name](const QString& text) { fields_.setText(name, text); });
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        // A slider's field holds its position as text.
+        connect(slider, &QAbstractSlider::valueChanged, this,
+                [this, name](int value) { fields_.setText(name, QString::number(value)); });
+        bool isNumber = false;
+        if (fields_.contains(name)) {
+            fields_.text(name).toInt(&isNumber);
+        }
+        if (!isNumber) {  // the slider's own position until something sets one
+            fields_.setText(name, QString::number(slider->value()));
+        }
     }
     if (fields_.contains(name)) {
         showWidget(widget, fields_.field(name));
@@ -81,6 +93,16 @@ void FieldBinder::showWidget(QWidget* w, const core::Field& f) {
         combo->setCurrentIndex(f.itemIndex);
         if (combo->isEditable() && combo->currentText() != f.text) {
             combo->setEditText(f.text);
+        }
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+        // Out of range positions are brought within it, and the field follows.
+        bool isNumber = false;
+        const int position = f.text.toInt(&isNumber);
+        if (isNumber && slider->value() != position) {
+            slider->setValue(position);
+            if (slider->value() != position) {
+                fields_.setText(slider->objectName(), QString::number(slider->value()));
+            }
         }
     } else if (auto* button = qobject_cast<QPushButton*>(w); button && !f.text.isEmpty()) {
         button->setText(f.text);

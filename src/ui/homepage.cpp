@@ -41,6 +41,8 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     side->addWidget(environment, 1);
 
     charts_ = new LiveCharts(app.engine().scope(), this);
+    // The sweep length is stored with the settings (BaseTempi).
+    binder.bind(charts_->periodSlider());
     connect(charts_, &LiveCharts::frozenChanged, &app, [&app](bool frozen) {
         if (frozen != app.engine().scope().frozen()) {
             app.engine().MenufreezeClick();

@@ -42,6 +42,8 @@ class LiveCharts : public QWidget {
     QLineSeries* series(measure::Oscilloscope::Series series) const;
     QValueAxis* horizontalAxis(Chart chart) const;
     QValueAxis* verticalAxis(Chart chart) const;
+    // The sweep-length slider (TrackBar1), for binding to its field.
+    QSlider* periodSlider() const { return periodSlider_; }
 
   public slots:
     // The redraw timer's handler: copies the model's points into the series and

@@ -42,6 +42,16 @@ TEST_F(AnalysisTest, EnergyMeansAndDurationFromTheHistory) {
     EXPECT_EQ(field("tivms"), QStringLiteral("---"));
 }
 
+TEST_F(AnalysisTest, TheRecordedDensityIsReadableInEveryUnit) {
+    app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1.225"));
+    history({{"0.00", "1000", "10", "10", "100", "0"}, {"10.00", "500", "11", "18", "200", "0"}});
+    for (const auto& [unit, shown] : {std::pair{0, "1.225"}, {1, "0.0000442"}, {2, "0.076"}}) {
+        app.fields().setItemIndex(QStringLiteral("scumd"), unit);
+        app.analysis().DataAnalysis();
+        EXPECT_EQ(field("tden"), QLatin1String(shown)) << unit;
+    }
+}
+
 TEST_F(AnalysisTest, HoveringIndexPayloadAndThrustToWeight) {
     app.fields().setText(QStringLiteral("TollHovering"), QStringLiteral("10"));
     app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1.0"));

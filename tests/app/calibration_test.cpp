@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "core/numberformat.h"
 
 namespace velmora::app {
 namespace {
@@ -113,6 +114,16 @@ TEST_F(CalibrationTest, TheArmWeightFollowsTheFirstGroup) {
     app.calibration().tpesobraccettoChange();
     EXPECT_EQ(f().text(QStringLiteral("tpesobraccetto1")), QStringLiteral("75"));
     EXPECT_EQ(f().text(QStringLiteral("tpesobraccetto2")), QStringLiteral("75"));
+
+    // Filled from the head's memory (row 15), the copies follow too.
+    app.grids()[QStringLiteral("ParamTesta")].setCell(2, 15, QStringLiteral("120"));
+    app.headMemory().TestaParametriMisure();
+    for (const char* field : {"tpesobraccetto", "tpesobraccetto1", "tpesobraccetto2"}) {
+        EXPECT_EQ(f().text(QLatin1String(field)), QStringLiteral("120")) << field;
+    }
+    // A copy edited on its own is put back at once.
+    f().setText(QStringLiteral("tpesobraccetto2"), QStringLiteral("3"));
+    EXPECT_EQ(f().text(QStringLiteral("tpesobraccetto2")), QStringLiteral("120"));
 }
 
 TEST_F(CalibrationTest, SaveWritesTheCoefficientsToTheHead) {
@@ -190,6 +201,37 @@ TEST_F(LossesTest, WrongOrdersLimitsAndTextsThatAreNotNumbers) {
     const QStringList shown = noticesShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Vout testa [mV]")));
+}
+
+// Also run under an Italian system locale, whose decimal mark is a comma.
+TEST_F(LossesTest, PerditeThenConfermaKeepsTheResistancesInEitherDecimalMark) {
+    app.bench().RESPRIMA = 13.33L;  // as the head's parameters give them
+    app.bench().RESTESTA = 4.44L;
+    app.bench().RESDOPO = 15.56L;
+    app.losses().bacq21Click();
+    const QString mark = core::decimalSeparator();
+    EXPECT_EQ(f().text(QStringLiteral("rprima")),
+              QStringLiteral("13") + mark + QStringLiteral("33"));
+    app.losses().bconferma10Click();
+    EXPECT_TRUE(noticesShown().isEmpty());
+    EXPECT_EQ(row(20), QStringLiteral("1333"));
+    EXPECT_EQ(row(11), QStringLiteral("444"));
+    EXPECT_EQ(row(21), QStringLiteral("1556"));
+
+    for (const char* typed : {"12,5", "12.5"}) {
+        f().setText(QStringLiteral("rprima"), QLatin1String(typed));
+        app.losses().bconferma10Click();
+        EXPECT_TRUE(noticesShown().isEmpty()) << typed;
+        EXPECT_EQ(double(app.bench().RESPRIMA), 12.5) << typed;
+        EXPECT_EQ(row(20), QStringLiteral("1250")) << typed;
+    }
+
+    // Values the general format writes in exponent form read back too.
+    app.bench().RESDOPO = 0.00001L;
+    app.losses().bacq21Click();
+    app.losses().bconferma10Click();
+    EXPECT_TRUE(noticesShown().isEmpty());
+    EXPECT_NEAR(double(app.bench().RESDOPO), 0.00001, 1e-12);
 }
 
 TEST_F(LossesTest, CurrentMustFlow) {

@@ -229,6 +229,22 @@ TEST_F(MeasureEngineTest, PresetsApplyTheSettingsOncePerChangedGroup) {
               QStringLiteral("Z thrust [N]"));
 }
 
+TEST_F(MeasureEngineTest, TheImperialPresetsShowAReadableAirDensity) {
+    b().MISURE[15] = 15;  // standard air: 1.225 kg/m3
+    b().MISURE[16] = 1013;
+    b().MISURE[0] = 0;
+    UnitControls& units = app.unitControls();
+    for (auto preset :
+         {&UnitControls::ButtonImperialeClick, &UnitControls::ButtonConsuetudinarioClick}) {
+        units.ButtonMKSClick();
+        (units.*preset)();
+        engine().InterpreteA(true);
+        EXPECT_EQ(env(4), QStringLiteral("0.0000442"));
+        EXPECT_TRUE(app.grids()[QStringLiteral("Ambiente")].cell(0, 4).endsWith(
+            QStringLiteral("[lb/in3]")));
+    }
+}
+
 TEST_F(MeasureEngineTest, SnapshotsOfTheLiveColumn) {
     sample(12, 2);
     engine().frz1Click();

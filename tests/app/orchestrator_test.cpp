@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -25,6 +26,65 @@ TEST_F(OrchestratorTest, StartUpOpensThePortLogsAndHidesTheEngineeringView) {
     }
     EXPECT_FALSE(app.fields().visible(names::kLinkCheck));
     EXPECT_FALSE(app.fields().visible(QStringLiteral("TestRun")));
+}
+
+TEST(StartUpPort, TheSimulatedHeadOpensOnlyWhenStartedOnIt) {
+    // One system port, the simulated head on offer after it.
+    const struct {
+        const char* serialPort;  // the configuration's place in the list
+        bool simulate;
+        QStringList opened;  // by start-up, then by the activation's search
+    } cases[] = {
+        {"1", false, {"/dev/ttyUSB0"}},
+        {"0", false, {"/dev/ttyUSB0", "/dev/ttyUSB0"}},
+        {"1", true, {"Simulated head", "Simulated head"}},
+        {"0", true, {"Simulated head", "Simulated head"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.serialPort) + (c.simulate ? " --simulate" : ""));
+        QTemporaryDir dir;
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("velmora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[Bench]\nSerialPort=") + c.serialPort + "\n");
+        ini.close();
+        fakes::FakeClock clock;
+        fakes::RecordingBeeper beeper;
+        fakes::ScriptedPrompts prompts;
+        QStringList opened;
+        Orchestrator app(Services{clock, beeper, prompts,
+                                  [&clock, &opened](const QString& name) {
+                                      opened.append(name);
+                                      return std::make_unique<fakes::FakeSerialDevice>(clock);
+                                  },
+                                  [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; },
+                                  dir.path(), QStringLiteral("Simulated head"), false});
+        if (c.simulate) {
+            app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
+        }
+        app.FormCreate();
+        app.FormActivate();
+        EXPECT_EQ(opened.join(QLatin1Char(',')).toStdString(),
+                  c.opened.join(QLatin1Char(',')).toStdString());
+    }
+}
+
+TEST_F(OrchestratorTest, TheHistoryHeadingsInEachLanguage) {
+    create();
+    const std::pair<int, const char*> languages[] = {
+        {0,
+         "Tempo|Rumore|Forza Z|Forza X|Forza "
+         "Y|Tensione|Corrente|Potenza|Pot.spec.|VMI|Perd.|Causa"},
+        {1, "Time|Noise|Load Z|Load X|Load Y|Voltage|Current|Power|S.power|VMI|Losses|Reason"},
+    };
+    for (const auto& [language, headings] : languages) {
+        app.lingua(language);
+        const core::TextGrid& history = app.grids()[QStringLiteral("Gstorico")];
+        QStringList shown;
+        for (int column = 0; column < history.columns(); ++column) {
+            shown.append(history.cell(column, 0));
+        }
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), headings) << language;
+    }
 }
 
 TEST_F(OrchestratorTest, AFirstStartWithoutConfigurationSaysSo) {

@@ -45,3 +45,39 @@ TEST_F(SimulatedBenchTest, AHoveringDroneShowsPlausibleThrustPowerAndIndex) {
 
 }  // namespace
 }  // namespace velmora::app
+
+namespace velmora::app {
+namespace {
+
+TEST_F(SimulatedBenchTest, TheStartUpZeroLeavesAnEmptyHeadReadingNoThrust) {
+    for (int s = 0; s < 10; ++s) {
+        app.Timer3Timer();
+        run(1000);
+    }
+    ASSERT_TRUE(b().BANCOAZZERATO);
+    EXPECT_NEAR(b().SPINTA, 0, 5);
+    EXPECT_NEAR(b().VFORZA, 0, 5);
+
+    // Lost, loaded meanwhile, and found again: the first frame reads the load
+    // in full, without climbing to it from the old readings.
+    head->setSilent(true);
+    for (int tick = 0; tick < 5; ++tick) {
+        app.Timer3Timer();
+        run(100);
+    }
+    ASSERT_FALSE(app.linkState().PORTREADY);
+    head->model().setPlacedLoad(200);
+    head->setSilent(false);
+    app.Timer3Timer();  // the search opens the port again
+    ASSERT_TRUE(app.linkState().PORTREADY);
+    int frames = 0;
+    QObject::connect(&app.interpreter(), &FrameInterpreter::measured,
+                     [&frames](QChar kind) { frames += kind == QLatin1Char('M'); });
+    while (frames == 0) {
+        run(50);
+    }
+    EXPECT_NEAR(b().VFORZA, 200, 10);
+}
+
+}  // namespace
+}  // namespace velmora::app

@@ -54,6 +54,9 @@ TEST_F(TestRunSimTest, StartHoverPauseResumeEndAndAnalyse) {
     EXPECT_EQ(history.cell(11, 1), QStringLiteral("Start"));
     EXPECT_EQ(history.cell(11, app.bench().PUNTATORESTORICO), QStringLiteral("End"));
     EXPECT_EQ(app.bench().T, 30);
+    // The history's clock is the head's: 30 s of running, the pause left out.
+    const double lasted = link::TXTTOFLOAT(history.cell(0, app.bench().PUNTATORESTORICO)).value;
+    EXPECT_NEAR(lasted, 30, 0.5);
 
     const int hovering = app.analysis().DataAnalysis();
     EXPECT_GT(hovering, 0);

@@ -91,6 +91,45 @@ TEST_F(TestRunTest, PausedTimeDropsOutOfTheHistoryClock) {
     EXPECT_EQ(history().cell(0, 3), QStringLiteral("30.00"));
 }
 
+TEST_F(TestRunTest, TheHistoryClockCountsOnThroughTheHeadStampsWraps) {
+    // A 25-minute test from 640 s on the head's clock: the 16-bit stamp wraps
+    // twice while running and once during a pause; the head may also send the
+    // upper half of its count as negative numbers.
+    prompts.yesNo.enqueue(false);
+    stamp(64000);
+    run().startClick();
+    app.Timer1().stop();
+    auto second = [this](int s) {
+        const int hundredths = (64000 + s * 100) % 65536;
+        stamp(s % 2 == 0 && hundredths >= 32768 ? hundredths - 65536 : hundredths);
+        run().Timer1Timer();
+    };
+    for (int s = 1; s <= 600; ++s) {
+        second(s);
+        if (s % 100 == 0) {
+            run().AddStorico(QStringLiteral("DTempo"));
+        }
+    }
+    run().endtest1Click();  // paused at 600 s, for 700 s: the stamp wraps unseen
+    stamp((64000 + 1300 * 100) % 65536);
+    run().endtest1Click();
+    for (int s = 1301; s <= 2200; ++s) {
+        second(s);
+        if (s % 300 == 0) {
+            run().AddStorico(QStringLiteral("DTempo"));
+        }
+    }
+    run().endtestClick();
+    QStringList times;
+    for (int r = 1; r < history().rows(); ++r) {
+        times.append(history().cell(0, r));
+    }
+    EXPECT_EQ(times.join(QLatin1Char(' ')).toStdString(),
+              "0.00 100.00 200.00 300.00 400.00 500.00 600.00 600.00 600.00 800.00 1100.00 "
+              "1400.00 1500.00 1500.00")
+        << reasons().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(TestRunTest, EndSwitchesTheDroneOffAndAStartBeginsANewHistory) {
     prompts.yesNo.enqueue(true);
     run().startClick();

@@ -1,3 +1,6 @@
+#include "core/numberformat.h"
+#include "link/conversions.h"
+#include "measure/computations.h"
 #include "simfixture.h"
 
 namespace velmora::app {
@@ -93,13 +96,67 @@ TEST_F(ZeroingTest, CaptureClearAndWeightByHand) {
 }
 
 TEST_F(ZeroingTest, RecoveryFactorFromAKnownWeight) {
-    app.fields().setText(QStringLiteral("tpesocrudo"), QStringLiteral("980"));
+    // 980 g on the head, as "Peso sulla testa" shows it in grams.
+    b().F1 = 400 + 50;
+    b().F2 = 300 + 60;
+    b().F3 = 280 + 70;
+    b().OFFSETF1 = 50;
+    b().OFFSETF2 = 60;
+    b().OFFSETF3 = 70;
+    measure::CalcolaFxyz(b(), 1);
     zeroing().SpeedButton5Click();
     EXPECT_TRUE(app.fields().visible(QStringLiteral("disrecerrori")));
     zeroing().SpeedButton4Click();
     EXPECT_EQ(app.grids()[QStringLiteral("ParamTesta")].cell(2, 19), QStringLiteral("1020"));
     EXPECT_EQ(app.fields().text(QStringLiteral("tRecupero")), QStringLiteral("1.020"));
     EXPECT_FALSE(app.fields().visible(QStringLiteral("disrecerrori")));
+}
+
+TEST_F(ZeroingTest, RecoveryFactorFromThePresentWeightWhateverTheUnitAndTab) {
+    app.Timer3Timer();
+    run(2000);  // zeroed on the empty head
+    ASSERT_TRUE(b().BANCOAZZERATO);
+    app.fields().setText(QStringLiteral("sfilter"), QStringLiteral("1"));
+    app.settings().SetConfig();
+    app.fields().setText(QStringLiteral("LabeledEdit1"), QStringLiteral("1500"));
+    const struct {
+        double grams;
+        int forceUnit;  // grF, kgF
+        const char* page;
+    } cases[] = {
+        {980, 1, "TabSheet2"},  // "Peso sulla testa" on show, in kgF
+        {750, 0, "TabHome"},    // away from the ADC tab: its text is stale
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        app.fields().setItemIndex(QStringLiteral("scumf"), c.forceUnit);
+        app.fields().setText(QStringLiteral("PageControl1"), QLatin1String(c.page));
+        head->model().setPlacedLoad(c.grams);
+        run(1000);
+        zeroing().SpeedButton4Click();
+        const double factor =
+            link::TXTTOFLOAT(app.fields().text(QStringLiteral("tRecupero"))).value;
+        // The weight as the ADC tab shows it in grams, at the same load.
+        app.fields().setItemIndex(QStringLiteral("scumf"), 0);
+        app.fields().setText(QStringLiteral("PageControl1"), QStringLiteral("TabSheet2"));
+        run(200);
+        const double shown =
+            link::TXTTOFLOAT(app.fields().text(QStringLiteral("tpesocrudo"))).value;
+        ASSERT_NEAR(shown, c.grams, 0.05 * c.grams);
+        EXPECT_NEAR(factor, 1500 / shown, 0.005);
+    }
+}
+
+TEST_F(ZeroingTest, TheWeightPromptsArePrefilledInGrams) {
+    app.fields().setItemIndex(QStringLiteral("scumpe"), 1);  // kg
+    b().VPESO = 1234;
+    app.settings().SetConfig();
+    ASSERT_EQ(app.fields().text(QStringLiteral("tpesodrone")), core::fixed(1.234, 2));
+    zeroing().AzzeraconpesoClick();  // cancelled: the pre-filled grams stand
+    EXPECT_EQ(b().VPESO, 1234);
+    zeroing().MenuItem28Click();
+    EXPECT_EQ(prompts.prefilled, (QStringList{"1234", "1234"}));
+    EXPECT_EQ(b().VPESO, 1234);
 }
 
 TEST_F(ZeroingTest, LevelCommandGoesToTheHead) {

@@ -45,8 +45,9 @@ class ScriptedPrompts final : public core::Prompts {
         return yesNo.isEmpty() ? false : yesNo.dequeue();
     }
     std::optional<QString> inputText(const QString&, const QString& prompt,
-                                     const QString&) override {
+                                     const QString& preset) override {
         questions.append(prompt);
+        prefilled.append(preset);
         return inputs.isEmpty() ? std::nullopt : std::optional(inputs.dequeue());
     }
     std::optional<QString> openFileName(const QString&, const QString&) override {
@@ -61,6 +62,7 @@ class ScriptedPrompts final : public core::Prompts {
     QQueue<QString> inputs;
     QQueue<QString> files;
     QStringList questions;
+    QStringList prefilled;  // the text each input box offered
     QStringList messages;
 };
 

@@ -176,6 +176,7 @@ TEST(SampleFilter, AveragesSmallStepsAndTakesLargeOnes) {
     BenchState b;
     b.FILTER = 10;
     b.SOGLIANOFILTRO = 1000;
+    b.filterSeeded = true;  // the memory holds the head's (zero) readings
     b.MISURE1[3] = 500;
     b.MISURE1[4] = 1500;
     b.MISURE1[21] = 7;
@@ -186,6 +187,21 @@ TEST(SampleFilter, AveragesSmallStepsAndTakesLargeOnes) {
     b.FILTER = 1;
     applySampleFilter(b);
     EXPECT_EQ(b.MISURE, b.MISURE1);
+}
+
+TEST(SampleFilter, TheFirstFrameOfAHeadIsTakenAsItIsAndSeedsTheMemory) {
+    BenchState b;
+    b.FILTER = 10;
+    b.SOGLIANOFILTRO = 1000;
+    b.MISURE1[3] = 500;  // a step within the threshold, from an all-zero memory
+    b.MISURE1[15] = 21.5;
+    applySampleFilter(b);
+    EXPECT_DOUBLE_EQ(b.MISURE[3], 500);
+    EXPECT_DOUBLE_EQ(b.MISURE[15], 21.5);
+    EXPECT_TRUE(b.filterSeeded);
+    b.MISURE1[3] = 600;  // from then on the filter averages
+    applySampleFilter(b);
+    EXPECT_DOUBLE_EQ(b.MISURE[3], 510);
 }
 
 TEST(LevelIndicators, FollowTiltAndForceWithinTheirFrame) {

@@ -26,6 +26,7 @@ TEST(Units, ConvertAndWriteWithTheUnitsDecimals) {
         {Quantity::Force, 3, 1500, "3.3"},
         {Quantity::Force, 4, 1500, "53"},
         {Quantity::Density, 0, 1.198, "1.198"},
+        {Quantity::Density, 1, 1.198, "0.0000432"},  // three significant digits
         {Quantity::Density, 2, 1.198, "0.075"},
         {Quantity::Index, 0, 49, "49"},
         {Quantity::Index, 1, 49, "5.0"},

@@ -186,6 +186,32 @@ TEST(HeadProtocol, FrameRateIsSettable) {
     EXPECT_EQ(framesOfKind(framesOver(head, 3000), 'M').size(), 6);
 }
 
+TEST(HeadProtocol, MeasurementFramesCarryTheClockInHundredthsWrappingAt65536) {
+    struct Case {
+        const char* mode;
+        char kind;
+        int stampIndex;  // the clock's place among the frame's values
+        int period;      // hundredths of a second between two such frames
+    };
+    const Case cases[] = {
+        {"[I0]", 'M', 22, 20}, {"[I0]", 'A', 0, 100}, {"[I1]", 'N', 0, 10}, {"[I2]", 'A', 0, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.kind);
+        SimulatedHead head;
+        head.receive(c.mode);
+        head.advance(654'500);  // 0.86 s before the clock wraps
+        head.discardOutput();
+        QList<int> stamps;
+        for (const QByteArray& frame : framesOfKind(framesOver(head, 2000), c.kind))
+            stamps << static_cast<int>(checkedValues(frame).value()[c.stampIndex]);
+        ASSERT_GE(stamps.size(), 2);
+        for (int i = 1; i < stamps.size(); ++i)
+            EXPECT_EQ((stamps[i] - stamps[i - 1] + 65536) % 65536, c.period) << i;
+        EXPECT_GT(stamps.first(), 65'400);
+        EXPECT_LT(stamps.last(), 200);  // it wrapped
+    }
+}
+
 TEST(HeadProtocol, ASilentHeadSendsNothingAtAll) {
     SimulatedHead head;
     head.setSilent(true);

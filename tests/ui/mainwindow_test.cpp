@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +106,51 @@ TEST_F(MainWindowTest, TheAboutPanelOpensFromTheMenuAndClosesOnAClick) {
     EXPECT_TRUE(about->isVisible());
     QTest::mouseClick(about, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(MainWindowTest, TheSweepSliderFollowsBaseTempiAndItsPositionIsSaved) {
+    auto* slider = window->findChild<QSlider*>(QStringLiteral("TrackBar1"));
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(label, nullptr);
+    const measure::Oscilloscope& scope = app.engine().scope();
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("sweep.ini"));
+    auto writeConfig = [&path](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    auto storedBase = [&path] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.trimmed().startsWith("BaseTempi=")) {
+                return line.trimmed().mid(10);
+            }
+        }
+        return QByteArray();
+    };
+
+    writeConfig("[Interface]\nBaseTempi=600\n");
+    app.config().LeggiDati(path);
+    EXPECT_EQ(slider->value(), 600);
+    EXPECT_EQ(scope.PERIODOOSCILLOSCOPIO(), 600);
+    EXPECT_EQ(label->text(), QStringLiteral("120 sec"));
+
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_PageUp);  // the operator moves it on
+    const int moved = slider->value();
+    EXPECT_GT(moved, 600);
+    EXPECT_EQ(scope.PERIODOOSCILLOSCOPIO(), moved);
+    ASSERT_GE(app.config().SalvaDati(path), 0);
+    EXPECT_EQ(storedBase(), QByteArray::number(moved));
+
+    // A stored length outside the slider's range is read as the default.
+    writeConfig("[Interface]\nBaseTempi=9000\n");
+    app.config().LeggiDati(path);
+    EXPECT_EQ(slider->value(), 120);
+    ASSERT_GE(app.config().SalvaDati(path), 0);
+    EXPECT_EQ(storedBase(), QByteArray("120"));
 }
 
 }  // namespace
