@@ -257,6 +257,52 @@
     </message>
 </context>
 <context>
+    <name>velmora::app::Appearance</name>
+    <message>
+        <source>Text colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editable fields colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-editable fields colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptions colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::ExampleSet</name>
+    <message>
+        <source>End the test before loading the example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The example values would mix with the test's</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drone data already entered will be replaced by the example's. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora  User Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::FrameInterpreter</name>
     <message>
         <source>Message from head</source>
@@ -552,6 +598,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::measure::StabilityStatistics</name>
+    <message>
+        <source>Full scale is not a number above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The error % shows --- until a full scale is entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::measure::ValueChecks</name>
     <message>
         <source>Allarm</source>
@@ -571,6 +628,65 @@
     </message>
     <message>
         <source>Overload drone weigth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::runs::FlightChecklist</name>
+    <message>
+        <source>Rest the drone with the center of gravity centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the drones to the supports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm the drone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift the drone at 3 meter and hovering there for 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll a bit on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll a bit on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch a bit forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch a bit backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landing slowly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm the drone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the test before resetting the flight test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measures table of a running test is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows in the measures table: %1. Rows not saved are lost. Reset the flight test?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -872,6 +988,59 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Known weight [gr]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ChecklistPage</name>
+    <message>
+        <source>Flight test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ColourCodesBox</name>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-edit fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::CompactLoadBar</name>
+    <message>
+        <source>Bench load %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1309,9 +1478,91 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::StabilityPanel</name>
+    <message>
+        <source>Scale flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VMI flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(fmax-fmin)*100/full scale force </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(power max - power min)*100/ power full scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(VMI max-VMImin)*100/VMI fs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full scale [kg]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full scale [W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full scale [g/W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max-Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::TextPage</name>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ViewLooks</name>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduced view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

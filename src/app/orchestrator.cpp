@@ -64,7 +64,16 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
               }),
       testRun_(bench_, fields_, grids_, services_.clock, services_.beeper, testRunHooks()),
       analysis_(bench_, fields_, grids_, engine_.units(),
-                [this](const QString& text) { services_.prompts.message(text); }) {
+                [this](const QString& text) { services_.prompts.message(text); }),
+      stability_(bench_, fields_),
+      appearance_(ctx_),
+      example_(ctx_, {[this] { return testRunning(); }}),
+      checklist_(bench_, fields_, grids_, services_.beeper, services_.prompts,
+                 {[this] { return testRunning(); },
+                  [this](const QString& title, const QString& detail, int seconds) {
+                      waiting_.ShowProgress(100, title, detail, seconds);
+                  },
+                  [this] { link_.TIMETEST = 0; }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -119,6 +128,10 @@ void Orchestrator::connectSteps() {
         }
     };
     checks.testRunning = [this] { return testRunning(); };
+    checks.stabilityStatistics = [this] { stability_.update(); };
+    stability_.setNotice([this](const QString& title, const QString& detail) {
+        waiting_.ShowProgress(100, title, detail, 3);
+    });
     connect(&timer1_, &QTimer::timeout, &testRun_, &runs::TestRun::Timer1Timer);
     ctx_.AddStorico = [this](const QString& reason) { testRun_.AddStorico(reason); };
 }
@@ -231,8 +244,6 @@ void Orchestrator::FormCreate() {
     b.BANCOAZZERATO = false;
     b.PSTORICO2 = 1;
     b.T0 = -1;
-    b.SFMAX = -100000;
-    b.SFMIN = 100000;
     b.VERSIONESOFTWAREN = 50;
     fields_.setText(QStringLiteral("Versionesoftware"), kVersionCaption);
 
@@ -242,6 +253,7 @@ void Orchestrator::FormCreate() {
                     QDir::toNativeSeparators(b.CURRENTDIR + QStringLiteral("/certificati/")));
     // The full layout, where the three-way view cycle lands at start.
     b.MODOVISTA = 0;
+    appearance_.applyScheme();
     link_.RXBUF.clear();
     b.FILTER = 1;
     config_.LeggiDati(filePath(QStringLiteral("velmora.ini")));
@@ -293,7 +305,8 @@ void Orchestrator::debug() {
     for (const QString& tab : kEngineeringTabs) {
         fields_.setVisible(tab, on);
     }
-    fields_.setVisible(QStringLiteral("TabSheet8"), false);
+    fields_.setVisible(QStringLiteral("TabSheet8"),
+                       fields_.checked(QStringLiteral("ShowFlightTest")));
 }
 
 void Orchestrator::MenuItem10Click() {

@@ -16,6 +16,7 @@
 #include "app/orchestrator.h"
 #include "link/fieldnames.h"
 #include "ui/calibrationpage.h"
+#include "ui/checklistpage.h"
 #include "ui/fieldbinder.h"
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
@@ -23,6 +24,7 @@
 #include "ui/pages.h"
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
+#include "ui/viewlooks.h"
 
 namespace velmora::ui {
 
@@ -31,8 +33,7 @@ namespace names = link::names;
 namespace {
 // The tabs of the main tab control, in page order.
 const QStringList kPlainTabs{QStringLiteral("TabSheet7"), QStringLiteral("TabSheet5"),
-                             QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10"),
-                             QStringLiteral("TabSheet8")};
+                             QStringLiteral("TabSheet11"), QStringLiteral("TabSheet10")};
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -50,6 +51,7 @@ MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     setCentralWidget(central);
     buildTabs();
     buildStatusBar();
+    new ViewLooks(*this, app_, *binder_);
 
     waiting_ = new WaitingPanelWidget(app_.waiting(), central);
     about_ = new AboutPanel(central);
@@ -293,6 +295,7 @@ void MainWindow::buildTabs() {
     for (const QString& name : kPlainTabs) {
         tabs_->addTab(emptyPage(name, tabs_), QString());
     }
+    tabs_->addTab(new ChecklistPage(app_, *binder_, tabs_), QString());
     settings_ = new SettingsPage(app_, *binder_, tabs_);
     adc_ = new AdcPage(app_, *binder_, tabs_);
     tabs_->addTab(settings_, QString());
