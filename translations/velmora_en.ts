@@ -1040,7 +1040,11 @@ Click anywhere on this panel to close it</source>
 <context>
     <name>velmora::ui::CompactLoadBar</name>
     <message>
-        <source>Bench load %1</source>
+        <source>Bench load %1 g of %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench load %1 g</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1042,8 +1042,12 @@ Fare clic sul pannello per chiuderlo</translation>
 <context>
     <name>velmora::ui::CompactLoadBar</name>
     <message>
-        <source>Bench load %1</source>
-        <translation>Carico banco %1</translation>
+        <source>Bench load %1 g of %2 g</source>
+        <translation>Carico banco %1 g su %2 g</translation>
+    </message>
+    <message>
+        <source>Bench load %1 g</source>
+        <translation>Carico banco %1 g</translation>
     </message>
 </context>
 <context>

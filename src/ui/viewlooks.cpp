@@ -59,22 +59,27 @@ bool CompactLoadBar::overloaded() const {
 void CompactLoadBar::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
-    const double minimum = fields_.text(QStringLiteral("pcaricoMin")).toDouble();
-    const double maximum = fields_.text(QStringLiteral("pcaricoMax")).toDouble();
-    const double position = fields_.text(QStringLiteral("pcarico")).toDouble();
+    // The bar position is the vertical force with its sign turned, so a load
+    // reads negative and the bench's capacity is the minimum's size.
+    const double capacity = -fields_.text(QStringLiteral("pcaricoMin")).toDouble();
+    const double load = -fields_.text(QStringLiteral("pcarico")).toDouble();
     const QRectF bar = QRectF(rect()).adjusted(4, 4, -4, -4);
     const bool over = overloaded();
     p.fillRect(bar, over ? QColor(0xFA, 0x47, 0x78) : QColor(Qt::white));
-    if (!over && maximum > minimum) {
-        const double share = qBound(0.0, (position - minimum) / (maximum - minimum), 1.0);
+    const double share = capacity > 0 ? qBound(0.0, load / capacity, 1.0) : 0;
+    if (!over) {
         p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()),
-                   QColor(0x20, 0x60, 0xC0));
+                   QColor(0x89, 0xE0, 0xB7));
     }
-    p.setPen(over ? QColor(Qt::white) : palette().color(QPalette::Text));
-    const QString text =
-        over ? measure::ValueChecks::alarmText(5) : tr("Bench load %1").arg(position, 0, 'f', 0);
+    p.setPen(palette().color(QPalette::Text));
+    QString text = capacity > 0 ? tr("Bench load %1 g of %2 g").arg(load, 0, 'f', 0).arg(capacity)
+                                : tr("Bench load %1 g").arg(load, 0, 'f', 0);
+    if (over) {
+        p.setPen(Qt::white);
+        text = measure::ValueChecks::alarmText(5) + QStringLiteral(": ") + text;
+    }
     QFont bold = font();
-    bold.setBold(over);
+    bold.setBold(true);
     p.setFont(bold);
     p.drawText(bar, Qt::AlignCenter, text);
 }
@@ -189,17 +194,23 @@ void ViewLooks::paintScheme() {
     const Appearance& looks = app_.appearance();
     const QColor text = toColor(looks.colour(Appearance::TextColour));
     const QColor readOnly = toColor(looks.colour(Appearance::ReadOnlyFields));
+    // Disabled controls keep the system's greyed look.
     QPalette scheme = QApplication::palette();
-    scheme.setColor(QPalette::Window, toColor(looks.colour(Appearance::Background)));
-    scheme.setColor(QPalette::WindowText, toColor(looks.colour(Appearance::Descriptions)));
-    scheme.setColor(QPalette::Base, toColor(looks.colour(Appearance::EditableFields)));
-    scheme.setColor(QPalette::Text, text);
-    scheme.setColor(QPalette::ButtonText, text);
-    window_.centralWidget()->setPalette(scheme);
-    window_.statusBar()->setPalette(scheme);
+    auto set = [&scheme](QPalette::ColorRole role, const QColor& colour) {
+        scheme.setColor(QPalette::Active, role, colour);
+        scheme.setColor(QPalette::Inactive, role, colour);
+    };
+    set(QPalette::Window, toColor(looks.colour(Appearance::Background)));
+    set(QPalette::WindowText, toColor(looks.colour(Appearance::Descriptions)));
+    set(QPalette::Base, toColor(looks.colour(Appearance::EditableFields)));
+    set(QPalette::Text, text);
+    set(QPalette::ButtonText, text);
+    window_.setPalette(scheme);
     for (QLineEdit* edit : window_.findChildren<QLineEdit*>()) {
         QPalette own = edit->palette();
-        own.setColor(QPalette::Base, edit->isReadOnly() ? readOnly : scheme.color(QPalette::Base));
+        const QColor base = edit->isReadOnly() ? readOnly : scheme.color(QPalette::Base);
+        own.setColor(QPalette::Active, QPalette::Base, base);
+        own.setColor(QPalette::Inactive, QPalette::Base, base);
         edit->setPalette(own);
     }
     for (QAbstractItemView* grid : window_.findChildren<QAbstractItemView*>()) {

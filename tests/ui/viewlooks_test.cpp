@@ -141,6 +141,67 @@ TEST_F(ViewLooksTest, TheSchemePaintsFieldsByTheirKind) {
     EXPECT_EQ(readOnly->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(editable->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(readOnly->text(), QStringLiteral("$000000FF"));
+    window->tabs()->setCurrentWidget(part("TabSetting"));
+    shoot(QStringLiteral("settings-colours-it"));
+}
+
+TEST_F(ViewLooksTest, FlickerGroupsOnTheDetailsTab) {
+    fitTo(QSize(1280, 800));
+    window->action(QStringLiteral("MenuItem10"))->trigger();
+    window->tabs()->setCurrentWidget(part("TabSheet2"));
+    for (double grams : {1200.0, 1210.0}) {
+        app.bench().F1 = grams;
+        app.engine().checks().ControlloValori();
+    }
+    auto text = [this](const char* name) {
+        return window->findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    EXPECT_EQ(text("tsfgap"), QStringLiteral("10"));
+    EXPECT_EQ(text("tsferror"), QStringLiteral("0.200"));
+    auto* freeze = window->findChild<QCheckBox*>(QStringLiteral("FreezeF"));
+    freeze->click();
+    EXPECT_TRUE(app.fields().checked(QStringLiteral("FreezeF")));
+    app.bench().F1 = 1500;
+    app.engine().checks().ControlloValori();
+    EXPECT_EQ(text("tsfmax"), QStringLiteral("1210"));
+    app.lingua(1);
+    shoot(QStringLiteral("statistics-en"));
+    window->findChild<QPushButton*>(QStringLiteral("sdzero"))->click();
+    EXPECT_FALSE(freeze->isChecked());
+    EXPECT_EQ(text("tsdmin"), QString());
+}
+
+// Counts the hint requests that reach it.
+class HintProbe : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int asked = 0;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            ++asked;
+        }
+        return QWidget::event(e);
+    }
+};
+
+TEST_F(ViewLooksTest, HintsShowOnlyWhileTheItemIsTicked) {
+    auto* probe = new HintProbe(window->centralWidget());
+    auto ask = [probe] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), probe->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(probe, &event);
+    };
+    ask();
+    EXPECT_EQ(probe->asked, 1);
+    auto* item = window->findChild<QAction*>(QStringLiteral("MenuItem34"));
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    ask();
+    EXPECT_EQ(probe->asked, 1);
+    item->trigger();
+    ask();
+    EXPECT_EQ(probe->asked, 2);
 }
 
 TEST_F(ViewLooksTest, TheFlightTestTabOpensFromTheViewMenu) {
