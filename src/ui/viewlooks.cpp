@@ -117,6 +117,15 @@ ViewLooks::ViewLooks(QMainWindow& window, app::Orchestrator& app, FieldBinder& b
         const QColor chosen = QColorDialog::getColor(toColor(initial), &window_, title);
         return chosen.isValid() ? std::optional<quint32>(toBgr(chosen)) : std::nullopt;
     });
+    tabs_ = window_.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    Q_ASSERT(tabs_ != nullptr);
+    // Without its tab bar the page control stays on the live measures.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        QWidget* home = tabs_->findChild<QWidget*>(QStringLiteral("TabHome"));
+        if (!Appearance::parts(app_.appearance().layout()).pages && home != nullptr) {
+            tabs_->setCurrentWidget(home);
+        }
+    });
     buildMenu(binder);
     loadBar_ = new CompactLoadBar(app_.fields(), window_.centralWidget());
     if (auto* column = qobject_cast<QVBoxLayout*>(window_.centralWidget()->layout())) {
@@ -166,7 +175,15 @@ void ViewLooks::buildMenu(FieldBinder& binder) {
     add(
         QStringLiteral("MenuItem8"), [&example] { example.MenuItem8Click(); }, true);
     add(
-        QStringLiteral("ShowFlightTest"), [&looks] { looks.ShowFlightTestClick(); }, true);
+        QStringLiteral("ShowFlightTest"),
+        [this, &looks] {
+            looks.ShowFlightTestClick();
+            QWidget* page = tabs_->findChild<QWidget*>(QStringLiteral("TabSheet8"));
+            if (page != nullptr && app_.fields().visible(page->objectName())) {
+                tabs_->setCurrentWidget(page);
+            }
+        },
+        true);
 }
 
 void ViewLooks::retranslate() {
@@ -238,13 +255,17 @@ void ViewLooks::applyLayout() {
     if (auto* charts = window_.findChild<QWidget*>(QStringLiteral("oscilloscope"))) {
         charts->setVisible(parts.pages);
     }
-    if (auto* tabs = window_.findChild<QTabWidget*>(QStringLiteral("PageControl1"))) {
-        tabs->tabBar()->setVisible(parts.pages);
-        if (!parts.pages) {
-            if (auto* home = tabs->findChild<QWidget*>(QStringLiteral("TabHome"))) {
-                tabs->setCurrentWidget(home);
-            }
+    tabs_->tabBar()->setVisible(parts.pages);
+    QWidget* home = tabs_->findChild<QWidget*>(QStringLiteral("TabHome"));
+    if (!parts.pages && home != nullptr) {
+        // The live measures alone; the page shown before comes back with the tabs.
+        if (tabs_->currentWidget() != home && pageBeforeMeasures_ == nullptr) {
+            pageBeforeMeasures_ = tabs_->currentWidget();
         }
+        tabs_->setCurrentWidget(home);
+    } else if (parts.pages && pageBeforeMeasures_ != nullptr) {
+        tabs_->setCurrentWidget(pageBeforeMeasures_);
+        pageBeforeMeasures_ = nullptr;
     }
     loadBar_->setVisible(parts.compactLoadBar);
 }

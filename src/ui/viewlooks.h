@@ -3,11 +3,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QTabWidget;
 
 namespace velmora::app {
 class Orchestrator;
@@ -72,6 +74,8 @@ class ViewLooks : public QObject {
     app::Orchestrator& app_;
     QList<QAction*> items_;
     CompactLoadBar* loadBar_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QPointer<QWidget> pageBeforeMeasures_;
 };
 
 }  // namespace velmora::ui

@@ -113,6 +113,19 @@ TEST_F(ViewLooksTest, ThreeLayoutsShareTheWindowAtBothScreenSizes) {
     }
 }
 
+TEST_F(ViewLooksTest, MeasuresOnlyHoldsTheLiveMeasuresAndGivesThePageBack) {
+    QAction* cycle = window->findChild<QAction*>(QStringLiteral("VistaRidotta"));
+    window->tabs()->setCurrentWidget(part("TabSetting"));
+    cycle->trigger();  // reduced: the tabs stay
+    EXPECT_EQ(window->tabs()->currentWidget(), part("TabSetting"));
+    cycle->trigger();  // measures only
+    EXPECT_EQ(window->tabs()->currentWidget(), part("TabHome"));
+    window->tabs()->setCurrentWidget(part("TabSheet4"));  // a shortcut cannot leave it
+    EXPECT_EQ(window->tabs()->currentWidget(), part("TabHome"));
+    cycle->trigger();  // full
+    EXPECT_EQ(window->tabs()->currentWidget(), part("TabSetting"));
+}
+
 TEST_F(ViewLooksTest, AnOverloadInTheReducedLayoutShowsOnTheCompactLoadBar) {
     auto* bar = window->findChild<CompactLoadBar*>();
     ASSERT_NE(bar, nullptr);
@@ -214,7 +227,7 @@ TEST_F(ViewLooksTest, TheFlightTestTabOpensFromTheViewMenu) {
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(window->tabs()->isTabVisible(index));
     EXPECT_EQ(window->tabs()->tabText(index), QStringLiteral("Test di volo"));
-    window->tabs()->setCurrentIndex(index);
+    EXPECT_EQ(window->tabs()->currentIndex(), index);
 
     window->findChild<QPushButton*>(QStringLiteral("Panel11"))->click();
     auto* second = window->findChild<QCheckBox*>(QStringLiteral("test20"));
