@@ -93,7 +93,7 @@ QWidget* HomePage::buildWeights(app::Orchestrator& app, FieldBinder& binder) {
         auto* edit = new QLineEdit(weights_);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
-        edit->setMinimumWidth(60);
+        edit->setMinimumWidth(48);
         edit->setMaximumWidth(110);
         binder.bind(edit);
         return edit;
