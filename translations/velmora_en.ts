@@ -2,13 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>TableFile</name>
+    <name>BenchConfig</name>
     <message>
-        <source>%1, line 3: the row count &quot;%2&quot; is not a whole number from 0 to %3; the table was not read</source>
+        <source>Error: configuration file </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <source>  not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: configuration file %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file could not be read (%2), so the settings in it would be lost. Make the file readable and read it again (File &gt; Leggi cfg), or move it aside, then save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -44,29 +56,6 @@
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BenchConfig</name>
-    <message>
-        <source>Error: configuration file </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder is </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: configuration file %1 cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was not saved: the file could not be read (%2), so the settings in it would be lost. Make the file readable and read it again (File &gt; Leggi cfg), or move it aside, then save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -532,6 +521,63 @@
     </message>
     <message>
         <source>  / Red -&gt; VMIs </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>%1, line 3: the row count &quot;%2&quot; is not a whole number from 0 to %3; the table was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::Appearance</name>
+    <message>
+        <source>Text colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editable fields colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-editable fields colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptions colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::ExampleSet</name>
+    <message>
+        <source>End the test before loading the example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The example values would mix with the test&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drone data already entered will be replaced by the example&apos;s. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora  User Interface</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1222,6 +1268,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::measure::StabilityStatistics</name>
+    <message>
+        <source>Full scale is not a number above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The error % shows --- until a full scale is entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::measure::ValueChecks</name>
     <message>
         <source>Allarm</source>
@@ -1241,6 +1298,65 @@
     </message>
     <message>
         <source>Overload drone weigth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::runs::FlightChecklist</name>
+    <message>
+        <source>Rest the drone with the center of gravity centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the drones to the supports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm the drone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift the drone at 3 meter and hovering there for 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll a bit on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll a bit on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch a bit forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch a bit backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landing slowly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm the drone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the test before resetting the flight test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measures table of a running test is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows in the measures table: %1. Rows not saved are lost. Reset the flight test?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1725,6 +1841,63 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::ChecklistPage</name>
+    <message>
+        <source>Flight test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ColourCodesBox</name>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-edit fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::CompactLoadBar</name>
+    <message>
+        <source>Bench load %1 g of %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench load %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -2080,6 +2253,7 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Request Certif.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Data</source>
@@ -2243,9 +2417,91 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::StabilityPanel</name>
+    <message>
+        <source>Scale flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VMI flicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(fmax-fmin)*100/full scale force </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(power max - power min)*100/ power full scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(VMI max-VMImin)*100/VMI fs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full scale [kg]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full scale [W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full scale [g/W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max-Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::TextPage</name>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ViewLooks</name>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduced view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,14 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>TableFile</name>
+    <name>BenchConfig</name>
     <message>
-        <source>%1, line 3: the row count &quot;%2&quot; is not a whole number from 0 to %3; the table was not read</source>
-        <translation>%1, riga 3: il numero di righe &quot;%2&quot; non è un numero intero da 0 a %3; la tabella non è stata letta</translation>
+        <source>Error: configuration file </source>
+        <translation>Errore: file di configurazione </translation>
     </message>
     <message>
-        <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
-        <translation>%1 annuncia %2 righe alla riga 3 ma ne contiene %3; sono state lette le righe presenti</translation>
+        <source>  not found</source>
+        <translation>  non trovato</translation>
+    </message>
+    <message>
+        <source>The folder is </source>
+        <translation>La cartella di riferimento è :</translation>
+    </message>
+    <message>
+        <source>Error: configuration file %1 cannot be read</source>
+        <translation>Errore: il file di configurazione %1 non si può leggere</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file could not be read (%2), so the settings in it would be lost. Make the file readable and read it again (File &gt; Leggi cfg), or move it aside, then save.</source>
+        <translation>%1 non è stato salvato: il file non si è potuto leggere (%2) e le impostazioni che contiene andrebbero perse. Rendere il file leggibile e rileggerlo (File &gt; Leggi cfg), oppure spostarlo altrove, poi salvare.</translation>
     </message>
 </context>
 <context>
@@ -45,29 +57,6 @@
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 non si può scrivere: %2</translation>
-    </message>
-</context>
-<context>
-    <name>BenchConfig</name>
-    <message>
-        <source>Error: configuration file </source>
-        <translation>Errore: file di configurazione </translation>
-    </message>
-    <message>
-        <source>  not found</source>
-        <translation>  non trovato</translation>
-    </message>
-    <message>
-        <source>The folder is </source>
-        <translation>La cartella di riferimento è :</translation>
-    </message>
-    <message>
-        <source>Error: configuration file %1 cannot be read</source>
-        <translation>Errore: il file di configurazione %1 non si può leggere</translation>
-    </message>
-    <message>
-        <source>%1 was not saved: the file could not be read (%2), so the settings in it would be lost. Make the file readable and read it again (File &gt; Leggi cfg), or move it aside, then save.</source>
-        <translation>%1 non è stato salvato: il file non si è potuto leggere (%2) e le impostazioni che contiene andrebbero perse. Rendere il file leggibile e rileggerlo (File &gt; Leggi cfg), oppure spostarlo altrove, poi salvare.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +522,63 @@
     <message>
         <source>  / Red -&gt; VMIs </source>
         <translation>  / Red -&gt; VMIs </translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>%1, line 3: the row count &quot;%2&quot; is not a whole number from 0 to %3; the table was not read</source>
+        <translation>%1, riga 3: il numero di righe &quot;%2&quot; non è un numero intero da 0 a %3; la tabella non è stata letta</translation>
+    </message>
+    <message>
+        <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <translation>%1 annuncia %2 righe alla riga 3 ma ne contiene %3; sono state lette le righe presenti</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::Appearance</name>
+    <message>
+        <source>Text colours</source>
+        <translation>Colori testo</translation>
+    </message>
+    <message>
+        <source>Editable fields colour</source>
+        <translation>Colore campi editabili</translation>
+    </message>
+    <message>
+        <source>Non-editable fields colour</source>
+        <translation>Colore campi non editabili</translation>
+    </message>
+    <message>
+        <source>Descriptions colour</source>
+        <translation>Colore descrizioni</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Colore sfondo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::ExampleSet</name>
+    <message>
+        <source>End the test before loading the example</source>
+        <translation>Terminare il test prima di caricare l&apos;esempio</translation>
+    </message>
+    <message>
+        <source>The example values would mix with the test&apos;s</source>
+        <translation>I valori di esempio si mescolerebbero con quelli del test</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>The drone data already entered will be replaced by the example&apos;s. Continue?</source>
+        <translation>I dati del drone già inseriti saranno sostituiti da quelli dell&apos;esempio. Continuare?</translation>
+    </message>
+    <message>
+        <source>Velmora  User Interface</source>
+        <translation>Velmora  Interfaccia utente</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1268,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::measure::StabilityStatistics</name>
+    <message>
+        <source>Full scale is not a number above 0</source>
+        <translation>Il fondo scala non è un numero maggiore di 0</translation>
+    </message>
+    <message>
+        <source>The error % shows --- until a full scale is entered</source>
+        <translation>L&apos;errore % mostra --- finché non si inserisce un fondo scala</translation>
+    </message>
+</context>
+<context>
     <name>velmora::measure::ValueChecks</name>
     <message>
         <source>Allarm</source>
@@ -1242,6 +1299,65 @@
     <message>
         <source>Overload drone weigth</source>
         <translation>Peso drone sopra portata del banco</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::runs::FlightChecklist</name>
+    <message>
+        <source>Rest the drone with the center of gravity centered</source>
+        <translation>Poggiare il drone col il baricentro al centro</translation>
+    </message>
+    <message>
+        <source>Hold the drones to the supports</source>
+        <translation>Fissare il drone ai supporti</translation>
+    </message>
+    <message>
+        <source>Arm the drone</source>
+        <translation>Armare il drone</translation>
+    </message>
+    <message>
+        <source>Lift the drone at 3 meter and hovering there for 3 seconds</source>
+        <translation>Portare il drone a 3 metri e stare li per 3 secondi</translation>
+    </message>
+    <message>
+        <source>Roll a bit on the right</source>
+        <translation>Virare leggermente a destra</translation>
+    </message>
+    <message>
+        <source>Roll a bit on the left</source>
+        <translation>Virare leggermente a sinistra</translation>
+    </message>
+    <message>
+        <source>Pitch a bit forward</source>
+        <translation>Leggero beccheggio avanti</translation>
+    </message>
+    <message>
+        <source>Pitch a bit backward</source>
+        <translation>Leggero beccheggio indietro</translation>
+    </message>
+    <message>
+        <source>Landing slowly</source>
+        <translation>Atterraggio</translation>
+    </message>
+    <message>
+        <source>Disarm the drone</source>
+        <translation>Disarmare il drone</translation>
+    </message>
+    <message>
+        <source>End the test before resetting the flight test</source>
+        <translation>Terminare il test prima di azzerare il test di volo</translation>
+    </message>
+    <message>
+        <source>The measures table of a running test is kept</source>
+        <translation>La tabella misure del test in corso viene conservata</translation>
+    </message>
+    <message>
+        <source>Reset test</source>
+        <translation>Reset test</translation>
+    </message>
+    <message>
+        <source>Rows in the measures table: %1. Rows not saved are lost. Reset the flight test?</source>
+        <translation>Righe nella tabella misure: %1. Le righe non salvate vanno perse. Azzerare il test di volo?</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1840,63 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Delete</source>
         <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ChecklistPage</name>
+    <message>
+        <source>Flight test</source>
+        <translation>Test di volo</translation>
+    </message>
+    <message>
+        <source>Reset test</source>
+        <translation>Reset test</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ColourCodesBox</name>
+    <message>
+        <source>Colours</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>Edit fields</source>
+        <translation>Campi edit.</translation>
+    </message>
+    <message>
+        <source>Non-edit fields</source>
+        <translation>Campi not edit</translation>
+    </message>
+    <message>
+        <source>Descriptions</source>
+        <translation>Descrizioni</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Colore sfondo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::CompactLoadBar</name>
+    <message>
+        <source>Bench load %1 g of %2 g</source>
+        <translation>Carico banco %1 g su %2 g</translation>
+    </message>
+    <message>
+        <source>Bench load %1 g</source>
+        <translation>Carico banco %1 g</translation>
     </message>
 </context>
 <context>
@@ -2246,10 +2419,92 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::StabilityPanel</name>
+    <message>
+        <source>Scale flicker</source>
+        <translation>Sfarfallamento bilancia</translation>
+    </message>
+    <message>
+        <source>Power flicker</source>
+        <translation>Sfarfallamento potenza</translation>
+    </message>
+    <message>
+        <source>VMI flicker</source>
+        <translation>Sfarfallamento VMI</translation>
+    </message>
+    <message>
+        <source>(fmax-fmin)*100/full scale force </source>
+        <translation>(fmax-fmin)*100/fondo scala forza </translation>
+    </message>
+    <message>
+        <source>(power max - power min)*100/ power full scale</source>
+        <translation>(potenza max - Potenza min)*100/ Fondo scala potenza</translation>
+    </message>
+    <message>
+        <source>(VMI max-VMImin)*100/VMI fs</source>
+        <translation>(VMI max-VMImin)*100/VMI fs</translation>
+    </message>
+    <message>
+        <source>Full scale [kg]</source>
+        <translation>Fondo scala [kg]</translation>
+    </message>
+    <message>
+        <source>Full scale [W]</source>
+        <translation>Fondo scala [W]</translation>
+    </message>
+    <message>
+        <source>Full scale [g/W]</source>
+        <translation>Fondo scala [g/W]</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation>Errore %</translation>
+    </message>
+    <message>
+        <source>Max-Min</source>
+        <translation>Max-Min</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::TextPage</name>
     <message>
         <source>Clear</source>
         <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ViewLooks</name>
+    <message>
+        <source>Hint</source>
+        <translation>Descrizioni</translation>
+    </message>
+    <message>
+        <source>Reduced view</source>
+        <translation>Vista ridotta</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Flight test</source>
+        <translation>Test di volo</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,16 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       analysis_(bench_, fields_, grids_, engine_.units(),
                 [this](const QString& text) { services_.prompts.message(text); }),
       certificates_(bench_, fields_, grids_, config_, {services_.prompts, services_.clock},
-                    certificateHooks()) {
+                    certificateHooks()),
+      stability_(bench_, fields_),
+      appearance_(ctx_),
+      example_(ctx_, {[this] { return testRunning(); }}),
+      checklist_(bench_, fields_, grids_, services_.beeper, services_.prompts,
+                 {[this] { return testRunning(); },
+                  [this](const QString& title, const QString& detail, int seconds) {
+                      waiting_.ShowProgress(100, title, detail, seconds);
+                  },
+                  [this] { link_.TIMETEST = 0; }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -133,6 +142,10 @@ void Orchestrator::connectSteps() {
         }
     };
     checks.testRunning = [this] { return testRunning(); };
+    checks.stabilityStatistics = [this] { stability_.update(); };
+    stability_.setNotice([this](const QString& title, const QString& detail) {
+        waiting_.ShowProgress(100, title, detail, 3);
+    });
     connect(&timer1_, &QTimer::timeout, &testRun_, &runs::TestRun::Timer1Timer);
     ctx_.AddStorico = [this](const QString& reason) { testRun_.AddStorico(reason); };
 }
@@ -259,8 +272,6 @@ void Orchestrator::FormCreate() {
     b.BANCOAZZERATO = false;
     b.PSTORICO2 = 1;
     b.T0 = -1;
-    b.SFMAX = -100000;
-    b.SFMIN = 100000;
     b.VERSIONESOFTWAREN = 50;
     fields_.setText(QStringLiteral("Versionesoftware"), kVersionCaption);
 
@@ -270,6 +281,7 @@ void Orchestrator::FormCreate() {
                     QDir::toNativeSeparators(b.CURRENTDIR + QStringLiteral("/certificati/")));
     // The full layout, where the three-way view cycle lands at start.
     b.MODOVISTA = 0;
+    appearance_.applyScheme();
     link_.RXBUF.clear();
     b.FILTER = 1;
     config_.LeggiDati(filePath(QStringLiteral("velmora.ini")));
@@ -337,7 +349,8 @@ void Orchestrator::debug() {
     for (const QString& tab : kEngineeringTabs) {
         fields_.setVisible(tab, on);
     }
-    fields_.setVisible(QStringLiteral("TabSheet8"), false);
+    fields_.setVisible(QStringLiteral("TabSheet8"),
+                       fields_.checked(QStringLiteral("ShowFlightTest")));
 }
 
 void Orchestrator::MenuItem10Click() {

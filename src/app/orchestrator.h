@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/appcontext.h"
+#include "app/appearance.h"
 #include "app/benchsettings.h"
+#include "app/exampleset.h"
 #include "app/frameinterpreter.h"
 #include "app/headmemory.h"
 #include "app/linkcontrols.h"
@@ -19,7 +21,9 @@
 #include "core/language.h"
 #include "files/benchconfig.h"
 #include "link/receiveloop.h"
+#include "measure/stability.h"
 #include "runs/analysis.h"
+#include "runs/checklist.h"
 #include "runs/logbook.h"
 #include "runs/testrun.h"
 
@@ -117,6 +121,10 @@ class Orchestrator : public QObject {
     runs::TestRun& testRun() { return testRun_; }
     runs::TestAnalysis& analysis() { return analysis_; }
     cert::Certificates& certificates() { return certificates_; }
+    measure::StabilityStatistics& stability() { return stability_; }
+    Appearance& appearance() { return appearance_; }
+    ExampleSet& example() { return example_; }
+    runs::FlightChecklist& checklist() { return checklist_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -172,6 +180,10 @@ class Orchestrator : public QObject {
     runs::TestRun testRun_;
     runs::TestAnalysis analysis_;
     cert::Certificates certificates_;
+    measure::StabilityStatistics stability_;
+    Appearance appearance_;
+    ExampleSet example_;
+    runs::FlightChecklist checklist_;
 };
 
 }  // namespace velmora::app

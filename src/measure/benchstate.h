@@ -35,8 +35,6 @@ struct BenchState {
     bool BANCOAZZERATO = false;
     quint16 PSTORICO2 = 1;
     double T0 = -1;
-    double SFMAX = -100000;
-    double SFMIN = 100000;
     quint16 T = 0;
     qint64 OLDNOW = 0;
     bool CONNESSOALSERVER = false;

@@ -33,7 +33,12 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     middle->addWidget(buildWeights(app, binder));
     middle->addWidget(buildMeasures(app), 1);
 
-    auto* side = new QVBoxLayout;
+    // The head picture with the status and environment grids; hidden as one
+    // by the reduced layout.
+    auto* sideBox = new QWidget(this);
+    sideBox->setObjectName(QStringLiteral("HomeSide"));
+    auto* side = new QVBoxLayout(sideBox);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(picture, 2);
     auto* status = new GridView(app.grids()[QStringLiteral("DBSTATUS")], this);
     auto* environment = new GridView(app.grids()[QStringLiteral("Ambiente")], this);
@@ -49,7 +54,7 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
         }
     });
 
-    layout->addLayout(side, 2);
+    layout->addWidget(sideBox, 2);
     layout->addLayout(middle, 3);
     layout->addWidget(charts_, 4);
     retranslate();
@@ -90,6 +95,7 @@ QWidget* HomePage::buildWeights(app::Orchestrator& app, FieldBinder& binder) {
         auto* edit = new QLineEdit(weights_);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
+        edit->setMinimumWidth(48);
         edit->setMaximumWidth(110);
         binder.bind(edit);
         return edit;

@@ -17,6 +17,7 @@
 #include "link/fieldnames.h"
 #include "ui/calibrationpage.h"
 #include "ui/certificatepages.h"
+#include "ui/checklistpage.h"
 #include "ui/fieldbinder.h"
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
@@ -26,14 +27,13 @@
 #include "ui/resultchartspage.h"
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
+#include "ui/viewlooks.h"
 
 namespace velmora::ui {
 
 namespace names = link::names;
 
 namespace {
-// The flight test tab, whose content arrives later.
-const QString kFlightTestTab = QStringLiteral("TabSheet8");
 }  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
@@ -51,6 +51,7 @@ MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     setCentralWidget(central);
     buildTabs();
     buildStatusBar();
+    new ViewLooks(*this, app_, *binder_);
 
     waiting_ = new WaitingPanelWidget(app_.waiting(), central);
     about_ = new AboutPanel(central);
@@ -313,7 +314,7 @@ void MainWindow::buildTabs() {
     tabs_->addTab(detail_, QString());
     photos_ = new PhotoPage(app_, tabs_);
     tabs_->addTab(photos_, QString());
-    tabs_->addTab(emptyPage(kFlightTestTab, tabs_), QString());
+    tabs_->addTab(new ChecklistPage(app_, *binder_, tabs_), QString());
     settings_ = new SettingsPage(app_, *binder_, tabs_);
     adc_ = new AdcPage(app_, *binder_, tabs_);
     tabs_->addTab(settings_, QString());

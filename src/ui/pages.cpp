@@ -15,6 +15,7 @@
 #include "app/orchestrator.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
+#include "ui/stabilitypanel.h"
 
 namespace velmora::ui {
 
@@ -42,7 +43,10 @@ QWidget* emptyPage(const QString& name, QWidget* parent) {
 
 AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet2"));
-    auto* layout = new QHBoxLayout(this);
+    auto* page = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout;
+    page->addLayout(layout, 3);
+    page->addWidget(new StabilityPanel(app, binder, this), 2);
     layout->addWidget(new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this), 3);
     auto* form = new QFormLayout;
     addReadOnlyRows(

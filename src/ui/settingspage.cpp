@@ -15,6 +15,7 @@
 #include "measure/units.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
+#include "ui/viewlooks.h"
 
 namespace velmora::ui {
 
@@ -30,6 +31,7 @@ SettingsPage::SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildUnits(), 3);
     layout->addWidget(buildThresholds(binder), 2);
+    layout->addWidget(new ColourCodesBox(app, binder, this), 0, Qt::AlignTop);
     connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
         if (name.startsWith(QLatin1String("scum"), Qt::CaseInsensitive)) {
             showSelections();

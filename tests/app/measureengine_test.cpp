@@ -254,8 +254,11 @@ TEST_F(MeasureEngineTest, SnapshotsOfTheLiveColumn) {
     engine().frz3Click();
     EXPECT_EQ(grid.cell(2, 1), QString());
     EXPECT_EQ(grid.cell(2, 0), QStringLiteral("FREEZE 1"));
-    engine().DBMEASURESDblClick(3);  // no test: no colour
-    EXPECT_EQ(grid.backColour(0, 3), core::kNoColour);
+    // No test: the row keeps the scheme's colours.
+    const quint32 before = grid.backColour(0, 3);
+    engine().DBMEASURESDblClick(3);
+    EXPECT_EQ(grid.backColour(0, 3), before);
+    EXPECT_NE(grid.backColour(0, 3), 0x000000FFu);
 }
 
 }  // namespace
