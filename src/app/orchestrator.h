@@ -21,6 +21,7 @@
 #include "runs/analysis.h"
 #include "runs/logbook.h"
 #include "runs/testrun.h"
+#include "server/serverlink.h"
 
 namespace velmora::app {
 
@@ -37,6 +38,8 @@ struct Services {
     QString simulatedPort;
     // Tests drive the timers by calling their handlers.
     bool runTimers = true;
+    // Where a remembered server password is kept; none: for this session only.
+    server::SecretStore* secrets = nullptr;
 };
 
 // The program without its window: the bench state, the controls' storage, the
@@ -115,6 +118,7 @@ class Orchestrator : public QObject {
     calib::ConnectionLosses& losses() { return losses_; }
     runs::TestRun& testRun() { return testRun_; }
     runs::TestAnalysis& analysis() { return analysis_; }
+    server::ServerLink& server() { return server_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -134,6 +138,7 @@ class Orchestrator : public QObject {
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
     void saveGrid(const QString& grid, QChar separator);
+    void farewell();
 
     Services services_;
     core::FieldStore fields_;
@@ -165,6 +170,10 @@ class Orchestrator : public QObject {
     calib::ConnectionLosses losses_;
     runs::TestRun testRun_;
     runs::TestAnalysis analysis_;
+    server::NoSecretStore noSecrets_;
+    server::ServerLink server_;
+    // The exit waits for the server's answer to the logbook's upload.
+    bool exitUploading_ = false;
 };
 
 }  // namespace velmora::app
