@@ -92,25 +92,16 @@ void ServerLink::login() {
     const QString user = account();
     client_.VerificaCredenziali(credentials(), [this, user](LoginReply reply) {
         loginRunning_ = false;
-        if (reply.version > b_.VERSIONESOFTWAREN) {
+        const LoginOutcome outcome = loginOutcome(reply, b_.VERSIONESOFTWAREN);
+        if (outcome.update) {
             notice(100, tr("Download the new release of the program"), QString(), 3);
         }
-        b_.CONNESSOALSERVER = true;
-        fields_.setVisible(kCertificateItem, false);
-        switch (reply.code) {
-            case kNoLogin:
-            case 0:
-                b_.CONNESSOALSERVER = false;
-                break;
-            case 10:
-                fields_.setVisible(kCertificateItem, true);
-                notice(100, tr("Connection to the server, enabled certifications!"), QString(), 3);
-                break;
-            case 20:
-                notice(100, tr("Connection to the server, user enabled"), QString(), 3);
-                break;
-            default:
-                break;
+        b_.CONNESSOALSERVER = outcome.connected;
+        fields_.setVisible(kCertificateItem, outcome.certificates);
+        if (reply.code == 10) {
+            notice(100, tr("Connection to the server, enabled certifications!"), QString(), 3);
+        } else if (reply.code == 20) {
+            notice(100, tr("Connection to the server, user enabled"), QString(), 3);
         }
         // The user and the code only: the logbook travels to the server.
         if (hooks_.AddLogbook) {
@@ -134,8 +125,8 @@ void ServerLink::SendDataClick() {
     }
     const std::optional<QString> chosen = prompts_.openFileName(
         tr("Send file to server"),
-        tr("Certificato Velmora (*.vlb);;Dati statici (*.vl1);;Tabella prove (*.vl2);;"
-           "Tutti i files (*)"));
+        tr("Velmora certificate (*.vlb);;Static data (*.vl1);;Test table (*.vl2);;"
+           "All files (*)"));
     if (!chosen) {
         return;
     }

@@ -48,6 +48,11 @@ std::optional<LoginReply> parseLoginReply(const QByteArray& body) {
     return LoginReply{code, ok ? version : 0};
 }
 
+LoginOutcome loginOutcome(const LoginReply& reply, int ownVersion) {
+    return {reply.code != kNoLogin && reply.code != 0, reply.code == 10,
+            reply.version > ownVersion};
+}
+
 int uploadProblem(const QString& serverName, const QString& path) {
     if (path.isEmpty()) {
         return result::kNoPath;

@@ -42,6 +42,16 @@ struct LoginReply {
 };
 std::optional<LoginReply> parseLoginReply(const QByteArray& body);
 
+// What a login's answer means: connected unless there was no usable answer
+// (kNoLogin) or the operator was refused (0); certificate requests allowed
+// with code 10; a newer program offered.
+struct LoginOutcome {
+    bool connected = false;
+    bool certificates = false;
+    bool update = false;
+};
+LoginOutcome loginOutcome(const LoginReply& reply, int ownVersion);
+
 // The checks an upload passes before anything is sent; 0 when it may go.
 int uploadProblem(const QString& serverName, const QString& path);
 

@@ -15,6 +15,7 @@
 #include "measure/units.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
+#include "ui/servergroup.h"
 
 namespace velmora::ui {
 
@@ -29,7 +30,11 @@ SettingsPage::SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     setObjectName(QStringLiteral("TabSetting"));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildUnits(), 3);
-    layout->addWidget(buildThresholds(binder), 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildThresholds(binder), 1);
+    server_ = new ServerGroup(app_.server(), app_.fields(), binder, this);
+    right->addWidget(server_);
+    layout->addLayout(right, 2);
     connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
         if (name.startsWith(QLatin1String("scum"), Qt::CaseInsensitive)) {
             showSelections();
@@ -143,6 +148,7 @@ void SettingsPage::retranslate() {
         presets_.at(i)->setText(presetCaptions.at(i));
     }
     thresholds_->setTitle(tr("Gradients and alarms "));
+    server_->retranslate();
     defaults_->setText(QStringLiteral("Default"));
     confirm_->setText(tr("Confirm"));
     beeps_->setText(QStringLiteral("Bip enable"));
