@@ -63,8 +63,13 @@ QString parse(const QStringList& args, ServerOptions* o) {
     return {};
 }
 
-// The first line of the file (or of standard input), without its line end.
-std::optional<QString> readPassword(const QString& path, QString* problem) {
+const char* flag(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+std::optional<QString> readPasswordFile(const QString& path, QString* problem) {
     QFile file;
     const bool opened = path == QLatin1String("-")
                             ? file.open(stdin, QIODevice::ReadOnly)
@@ -84,18 +89,12 @@ std::optional<QString> readPassword(const QString& path, QString* problem) {
     return QString::fromUtf8(line);
 }
 
-const char* flag(bool value) {
-    return value ? "true" : "false";
-}
-
-}  // namespace
-
 int runServerCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     ServerOptions o;
     QString problem = parse(args, &o);
     std::optional<QString> password;
     if (problem.isEmpty()) {
-        password = readPassword(o.passwordFile, &problem);
+        password = readPasswordFile(o.passwordFile, &problem);
     }
     if (!problem.isEmpty()) {
         err << "velmora-cli: " << problem << '\n';

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 namespace velmora::cli {
 
@@ -14,5 +15,10 @@ namespace velmora::cli {
 // from the command line. Exit 0 once the request ran, whatever the server
 // said; 1 on bad arguments.
 int runServerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// The password of --password-file: the first line of the file (or of standard
+// input for "-") without its line end; nothing, with the reason, when it
+// cannot be read or is empty.
+std::optional<QString> readPasswordFile(const QString& path, QString* problem);
 
 }  // namespace velmora::cli
