@@ -815,6 +815,14 @@
         <source>Velmora table (*.vmt)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Server connection error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server connection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::WaitingPanel</name>
@@ -1392,6 +1400,99 @@
     </message>
     <message>
         <source>%1 rows: the test goes on, no more rows are added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::server::CertificateUpload</name>
+    <message>
+        <source>Answer from server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save data on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to server summary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to server table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture not sent because too large %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimention: %1 Kbyte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture sended %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::server::ServerClient</name>
+    <message>
+        <source>File: %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::server::ServerLink</name>
+    <message>
+        <source>No keychain service: the password is kept for this session only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server address: the program works offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the address of the server in the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password for the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type it in the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download the new release of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to the server, enabled certifications!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to the server, user enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before save insert the customer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send file to server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vlb);;Static data (*.vl1);;Test table (*.vl2);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer from server: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2263,6 +2364,18 @@ Click anywhere on this panel to close it</source>
         <source>Export PDF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connect to server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send file to server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::ReportPrinting</name>
@@ -2319,6 +2432,57 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ServerGroup</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept in the keychain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept for this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https:// and name a host; the program stays offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address (URL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: offline, e.g. http://127.0.0.1:8080</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

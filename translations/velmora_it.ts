@@ -815,6 +815,14 @@
         <source>Velmora table (*.vmt)</source>
         <translation>Tabella Velmora (*.vmt)</translation>
     </message>
+    <message>
+        <source>Server connection error </source>
+        <translation>Problemi di connessione al server </translation>
+    </message>
+    <message>
+        <source>Server connection</source>
+        <translation>Connessione al server</translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::WaitingPanel</name>
@@ -1393,6 +1401,99 @@
     <message>
         <source>%1 rows: the test goes on, no more rows are added</source>
         <translation>%1 righe: il test continua, non si aggiungono altre righe</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::server::CertificateUpload</name>
+    <message>
+        <source>Answer from server: </source>
+        <translation>Risposta dal server: </translation>
+    </message>
+    <message>
+        <source>Save data on the server</source>
+        <translation>Salva dati su server</translation>
+    </message>
+    <message>
+        <source>Sent to server summary file</source>
+        <translation>Inviato al server file di riepilogo prova</translation>
+    </message>
+    <message>
+        <source>Sent to server table file</source>
+        <translation>Inviato al server file tabella dati</translation>
+    </message>
+    <message>
+        <source>Picture not sent because too large %1</source>
+        <translation>Foto non inviata perchè troppo grande%1</translation>
+    </message>
+    <message>
+        <source>Dimention: %1 Kbyte</source>
+        <translation>Dimensioni: %1 Kbyte</translation>
+    </message>
+    <message>
+        <source>Picture sended %1</source>
+        <translation>Inviata foto %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::server::ServerClient</name>
+    <message>
+        <source>File: %1 not found</source>
+        <translation>File: %1 non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::server::ServerLink</name>
+    <message>
+        <source>No keychain service: the password is kept for this session only</source>
+        <translation>Nessun portachiavi di sistema: la password resta solo per questa sessione</translation>
+    </message>
+    <message>
+        <source>No server address: the program works offline</source>
+        <translation>Nessun indirizzo del server: il programma lavora senza server</translation>
+    </message>
+    <message>
+        <source>Set the address of the server in the settings</source>
+        <translation>Impostare l&apos;indirizzo del server nelle impostazioni</translation>
+    </message>
+    <message>
+        <source>No password for the server</source>
+        <translation>Nessuna password per il server</translation>
+    </message>
+    <message>
+        <source>Type it in the settings</source>
+        <translation>Inserirla nelle impostazioni</translation>
+    </message>
+    <message>
+        <source>Download the new release of the program</source>
+        <translation>Scaricare la versione più aggiornata del programma</translation>
+    </message>
+    <message>
+        <source>Connection to the server, enabled certifications!</source>
+        <translation>Connessione al server, permessi abilitati alle certificazioni</translation>
+    </message>
+    <message>
+        <source>Connection to the server, user enabled</source>
+        <translation>Connessione al server, utente abilitato</translation>
+    </message>
+    <message>
+        <source>Before save insert the customer name</source>
+        <translation>Inserire il nominativo del cliente</translation>
+    </message>
+    <message>
+        <source>Send file to server</source>
+        <translation>Invio file al server</translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vlb);;Static data (*.vl1);;Test table (*.vl2);;All files (*)</source>
+        <translation>Certificato Velmora (*.vlb);;Dati statici (*.vl1);;Tabella prove (*.vl2);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>Answer from server: </source>
+        <translation>Risposta dal server: </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2366,18 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Export PDF</source>
         <translation>Esporta PDF</translation>
     </message>
+    <message>
+        <source>Connect to server</source>
+        <translation>Connetti al server</translation>
+    </message>
+    <message>
+        <source>Send file to server</source>
+        <translation>Invio file al server</translation>
+    </message>
+    <message>
+        <source>Connect server</source>
+        <translation>Connetti Server</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::ReportPrinting</name>
@@ -2322,6 +2435,57 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Immagine PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ServerGroup</name>
+    <message>
+        <source>not set</source>
+        <translation>non impostata</translation>
+    </message>
+    <message>
+        <source>kept in the keychain</source>
+        <translation>conservata nel portachiavi</translation>
+    </message>
+    <message>
+        <source>kept for this session</source>
+        <translation>conservata per questa sessione</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https:// and name a host; the program stays offline.</source>
+        <translation>L&apos;indirizzo deve iniziare con http:// o https:// e indicare un host; il programma resta senza server.</translation>
+    </message>
+    <message>
+        <source>Server address (URL)</source>
+        <translation>Indirizzo del server (URL)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Indirizzo ip</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>empty: offline, e.g. http://127.0.0.1:8080</source>
+        <translation>vuoto: senza server, es. http://127.0.0.1:8080</translation>
+    </message>
+    <message>
+        <source>Remember the password</source>
+        <translation>Ricorda la password</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,10 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
                [this](const QString& title, const QString& detail, int seconds) {
                    waiting_.ShowProgress(100, title, detail, seconds);
                },
-               [this](const QString& text) { services_.prompts.message(text); }}),
+               [this](const QString& text) { services_.prompts.message(text); },
+               [this](const QString& password) {
+                   server_.passwords().adoptOld(fields_.text(QStringLiteral("User")), password);
+               }}),
       zeroing_(bench_, fields_, grids_, services_.prompts, services_.beeper,
                {[this] { return linkControls_.TestConnesso(); }, [this] { return testRunning(); },
                 [this] { settings_.SetConfig(); }, [this] { head_.TestaParametriMisure(); },
@@ -76,7 +79,14 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
                   [this](const QString& title, const QString& detail, int seconds) {
                       waiting_.ShowProgress(100, title, detail, seconds);
                   },
-                  [this] { link_.TIMETEST = 0; }}) {
+                  [this] { link_.TIMETEST = 0; }}),
+      server_(bench_, fields_, services_.prompts,
+              services_.secrets != nullptr ? *services_.secrets : noSecrets_,
+              {[this](int percent, const QString& title, const QString& detail, int seconds) {
+                   waiting_.ShowProgress(percent, title, detail, seconds);
+               },
+               [this](const QString& line) { logbook_.AddLogbook(line); },
+               {}}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -305,6 +315,8 @@ void Orchestrator::FormCreate() {
     fields_.setVisible(QStringLiteral("cas"), !b.CONNESSOALSERVER);
     lingua(b.TIPOLINGUA);
     logbook_.AddLogbook(QStringLiteral("Avvio programma"));
+    // The login runs on its own; the answer comes while the program works.
+    server_.startUp();
     settings_.KConfirmClick();
 
     if (services_.runTimers) {
@@ -383,6 +395,9 @@ void Orchestrator::exitNotice(const QString& title, const QString& detail, int s
 }
 
 void Orchestrator::MenuItem16Click() {
+    if (exitUploading_) {
+        return;
+    }
     if (testRunning()) {
         exitNotice(tr("End the test before quit"), QString(), 1);
         return;
@@ -400,6 +415,23 @@ void Orchestrator::MenuItem16Click() {
     if (!logbook_.save(filePath(kLogFile))) {
         exitNotice(tr("Saving log file error"), filePath(kLogFile), 3);
     }
+    // Offline or without a password nothing is sent; otherwise the exit
+    // waits for the server's answer or the client's timeout.
+    exitUploading_ = server_.uploadLogbook(filePath(kLogFile), [this](int result) {
+        exitUploading_ = false;
+        if (result < 0) {
+            exitNotice(tr("Server connection error ") + QString::number(result), QString(), 3);
+        }
+        farewell();
+    });
+    if (exitUploading_) {
+        exitNotice(tr("Server connection"), QString(), 1);
+        return;
+    }
+    farewell();
+}
+
+void Orchestrator::farewell() {
     exitNotice(tr("Thank you to have worked with me"), tr("have a nice day :)"), 3);
     waiting_.whenOwnNoticesShown([this] { emit quitRequested(0); });
 }

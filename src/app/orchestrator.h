@@ -26,6 +26,7 @@
 #include "runs/checklist.h"
 #include "runs/logbook.h"
 #include "runs/testrun.h"
+#include "server/serverlink.h"
 
 namespace velmora::app {
 
@@ -42,6 +43,8 @@ struct Services {
     QString simulatedPort;
     // Tests drive the timers by calling their handlers.
     bool runTimers = true;
+    // Where a remembered server password is kept; none: for this session only.
+    server::SecretStore* secrets = nullptr;
 };
 
 // The program without its window: the bench state, the controls' storage, the
@@ -125,6 +128,7 @@ class Orchestrator : public QObject {
     Appearance& appearance() { return appearance_; }
     ExampleSet& example() { return example_; }
     runs::FlightChecklist& checklist() { return checklist_; }
+    server::ServerLink& server() { return server_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -148,6 +152,7 @@ class Orchestrator : public QObject {
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
     void saveGrid(const QString& grid, QChar separator);
+    void farewell();
 
     Services services_;
     core::FieldStore fields_;
@@ -184,6 +189,10 @@ class Orchestrator : public QObject {
     Appearance appearance_;
     ExampleSet example_;
     runs::FlightChecklist checklist_;
+    server::NoSecretStore noSecrets_;
+    server::ServerLink server_;
+    // The exit waits for the server's answer to the logbook's upload.
+    bool exitUploading_ = false;
 };
 
 }  // namespace velmora::app

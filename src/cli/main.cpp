@@ -10,6 +10,7 @@
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "cli/reportcommand.h"
+#include "cli/servercommand.h"
 #include "core/batchprompts.h"
 #include "core/datafolder.h"
 #include "core/systemclock.h"
@@ -66,6 +67,12 @@ int usage(QTextStream& stream, const QString& problem, const QString& dataDirOpt
               "                              [--language 0|1]\n"
               "      load a certificate, save it offline into DIR under NAME and print\n"
               "      each notice as a JSON line; --yes replaces a certificate of that name\n"
+              "  velmora-cli server login --url URL --user U --password-file F\n"
+              "      log in to the maker's server; prints the code and what it allows\n"
+              "  velmora-cli server send --url URL --user U --password-file F --name NAME FILE\n"
+              "      send a file to the server under NAME; prints the result\n"
+              "      (the password comes from the file F, or standard input with -;\n"
+              "      --timeout-ms N sets the timeout, 10000 by default)\n"
               "  velmora-cli --version | --help\n"
               "every command takes --data-dir DIR: the folder whose Velmora.ini monitor reads;\n"
               "without it, the start folder when that holds a Velmora.ini or the program runs\n"
@@ -149,6 +156,9 @@ int main(int argc, char* argv[]) {
     }
     if (command == QLatin1String("config")) {
         return velmora::cli::runConfigCommand(args.mid(1), out, err);
+    }
+    if (command == QLatin1String("server")) {
+        return velmora::cli::runServerCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("monitor")) {
         return monitor(args.mid(1), dataDirOption, out, err);

@@ -201,10 +201,27 @@ bool BenchConfig::LeggiDati(const QString& path) {
     }
     unreadable_.remove(where);
     read(ini);
+    readServerKeys(ini, found);
     if (hooks_.SetConfig) {
         hooks_.SetConfig();
     }
     return true;
+}
+
+void BenchConfig::readServerKeys(IniFile& ini, const QString& path) {
+    // A file without the key keeps the address in use.
+    fields_.setText(kServerUrlKey,
+                    ini.value(kBench, kServerUrlKey, fields_.text(kServerUrlKey)).trimmed());
+    const QString password = ini.value(kOperator, QStringLiteral("Password"), {});
+    if (password.isEmpty() || !hooks_.oldPassword) {
+        return;
+    }
+    hooks_.oldPassword(password);
+    // The password leaves the file at once; the rest of it stays as it was.
+    ini.setValue(kOperator, QStringLiteral("Password"), QString());
+    if (!ini.save(path) && hooks_.message) {
+        hooks_.message(ini.error());
+    }
 }
 
 void BenchConfig::read(const IniFile& ini) {
@@ -375,6 +392,8 @@ int BenchConfig::SalvaDati(const QString& path) {
     // A file made on a Windows machine keeps its code page; a new one is UTF-8.
     ini.setEncoding(core::fileEncoding(findCaseInsensitive(path)));
     SalvaCfgBanco(ini);
+    // The server's address belongs to the bench, not to the certificates.
+    ini.setValue(kBench, kServerUrlKey, fields_.text(kServerUrlKey));
     if (!ini.save(path)) {
         if (hooks_.message) {
             hooks_.message(ini.error());

@@ -23,7 +23,12 @@ class BenchConfig {
         std::function<void(const QString&, const QString&, int)> notice;
         // A message box.
         std::function<void(const QString&)> message;
+        // A server password found in clear in an old file; the file is then
+        // written back with the key empty.
+        std::function<void(const QString&)> oldPassword = {};
     };
+    // The setting that holds the web server's address (a URL; empty: offline).
+    static inline const QString kServerUrlKey = QStringLiteral("ServerUrl");
 
     BenchConfig(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
                 Hooks hooks);
@@ -55,6 +60,7 @@ class BenchConfig {
     static QString findCaseInsensitive(const QString& path);
 
   private:
+    void readServerKeys(IniFile& ini, const QString& path);
     QString real(double value) const;
     double localeReal(const QString& text) const;
 

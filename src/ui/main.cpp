@@ -96,9 +96,11 @@ int main(int argc, char* argv[]) {
     velmora::core::SystemClock clock;
     velmora::app::AudioBeeper beeper;
     velmora::ui::QtPrompts prompts;
-    velmora::app::Orchestrator app(velmora::app::Services{
-        clock, beeper, prompts, velmora::app::deviceFactory(simulatedHead),
-        velmora::app::systemPortLister(), dataFolder.path, velmora::app::simulatedPortName()});
+    velmora::server::KeychainStore keychain;
+    velmora::app::Orchestrator app(
+        velmora::app::Services{clock, beeper, prompts, velmora::app::deviceFactory(simulatedHead),
+                               velmora::app::systemPortLister(), dataFolder.path,
+                               velmora::app::simulatedPortName(), true, &keychain});
     if (commandLine.simulate()) {
         app.serial().setListedVirtualPort(velmora::app::simulatedPortName());
     }

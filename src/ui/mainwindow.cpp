@@ -119,6 +119,9 @@ void MainWindow::buildMenus() {
             {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    server::ServerLink& server = a.server();
+    addItem(file, QStringLiteral("cas"), [&server] { server.Connex1Click(); }, {Qt::Key_F10});
+    addItem(file, QStringLiteral("MenuItem30"), [&server] { server.SendDataClick(); });
     file->addSeparator();
     addItem(file, QStringLiteral("MenuItem16"), [&a] { a.MenuItem16Click(); }, {Qt::Key_F12});
     addItem(file, QStringLiteral("EsciVeloce"), [&a] { a.EsciVeloceClick(); },
@@ -283,6 +286,15 @@ QWidget* MainWindow::buildBottomBar() {
         layout->addWidget(label);
     }
     layout->addStretch(1);
+    server::ServerLink& server = app_.server();
+    connex1_ = new QPushButton(bar);
+    connex1_->setObjectName(QStringLiteral("Connex1"));
+    connect(connex1_, &QPushButton::clicked, &server, &server::ServerLink::Connex1Click);
+    sendData_ = new QPushButton(QStringLiteral("SendData"), bar);
+    sendData_->setObjectName(QStringLiteral("SendData"));
+    connect(sendData_, &QPushButton::clicked, &server, &server::ServerLink::SendDataClick);
+    layout->addWidget(connex1_);
+    layout->addWidget(sendData_);
     for (const char* name : {"Tmisdata1", "tmisora1"}) {
         auto* field = new QLineEdit(bar);
         field->setObjectName(QLatin1String(name));
@@ -378,6 +390,8 @@ void MainWindow::retranslate() {
         {QStringLiteral("MenuItem14"), tr("Print Data")},
         {QStringLiteral("EsportaPDF"), tr("Export PDF")},
         {QStringLiteral("MenuItem18"), tr("Load config")},
+        {QStringLiteral("cas"), tr("Connect to server")},
+        {QStringLiteral("MenuItem30"), tr("Send file to server")},
         {QStringLiteral("MenuItem43"), tr("Save to head")},
         {QStringLiteral("EsciVeloce"), tr("Quick exit")},
         {QStringLiteral("MenuItem31"), tr("Connect")},
@@ -428,6 +442,7 @@ void MainWindow::retranslate() {
     start_->setText(tr("Start"));
     end_->setText(tr("End"));
     zero_->setText(QStringLiteral("Zero"));
+    connex1_->setText(tr("Connect server"));
     home_->retranslate();
     settings_->retranslate();
     history_->retranslate();

@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow {
     QPushButton* pause_ = nullptr;
     QPushButton* end_ = nullptr;
     QPushButton* zero_ = nullptr;
+    QPushButton* connex1_ = nullptr;
+    QPushButton* sendData_ = nullptr;
     HomePage* home_ = nullptr;
     HeadPage* head_ = nullptr;
     SettingsPage* settings_ = nullptr;

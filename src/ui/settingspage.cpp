@@ -15,6 +15,7 @@
 #include "measure/units.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
+#include "ui/servergroup.h"
 #include "ui/viewlooks.h"
 
 namespace velmora::ui {
@@ -30,7 +31,11 @@ SettingsPage::SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     setObjectName(QStringLiteral("TabSetting"));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildUnits(), 3);
-    layout->addWidget(buildThresholds(binder), 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildThresholds(binder), 1);
+    server_ = new ServerGroup(app_.server(), app_.fields(), binder, this);
+    right->addWidget(server_);
+    layout->addLayout(right, 2);
     layout->addWidget(new ColourCodesBox(app, binder, this), 0, Qt::AlignTop);
     connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
         if (name.startsWith(QLatin1String("scum"), Qt::CaseInsensitive)) {
@@ -145,6 +150,7 @@ void SettingsPage::retranslate() {
         presets_.at(i)->setText(presetCaptions.at(i));
     }
     thresholds_->setTitle(tr("Gradients and alarms "));
+    server_->retranslate();
     defaults_->setText(QStringLiteral("Default"));
     confirm_->setText(tr("Confirm"));
     beeps_->setText(QStringLiteral("Bip enable"));

@@ -16,9 +16,10 @@ class Orchestrator;
 namespace velmora::ui {
 
 class FieldBinder;
+class ServerGroup;
 
-// Settings: the units of measure with their presets, and the thresholds of the
-// value checks with the filter and hovering settings.
+// Settings: the units of measure with their presets, the thresholds of the
+// value checks with the filter and hovering settings, and the server group.
 class SettingsPage : public QWidget {
     Q_OBJECT
   public:
@@ -33,6 +34,7 @@ class SettingsPage : public QWidget {
     app::Orchestrator& app_;
     QGroupBox* units_ = nullptr;
     QGroupBox* thresholds_ = nullptr;
+    ServerGroup* server_ = nullptr;
     QList<QGroupBox*> unitGroups_;
     QList<QButtonGroup*> unitButtons_;
     QList<QPushButton*> presets_;

@@ -172,6 +172,35 @@ TEST_F(BenchConfigTest, ReadingIgnoresLetterCaseAndKeepsDefaults) {
     EXPECT_TRUE(b.fields.text(QStringLiteral("indirizzoip")).isEmpty());  // offline by default
 }
 
+TEST_F(BenchConfigTest, TheServerAddressIsKeptAndAnOldPasswordLeavesTheFile) {
+    Bench a;
+    a.fields.setText(QStringLiteral("ServerUrl"), QStringLiteral("http://127.0.0.1:8080/app"));
+    ASSERT_EQ(a.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), 0);
+    EXPECT_TRUE(
+        contents(QStringLiteral("Velmora.ini")).contains("ServerUrl=http://127.0.0.1:8080/app\n"));
+    // Not part of the configuration a certificate's summary carries.
+    IniFile summary;
+    a.config.SalvaCfgBanco(summary);
+    EXPECT_FALSE(summary.contains(QStringLiteral("Bench"), QStringLiteral("ServerUrl")));
+
+    write(QStringLiteral("old.ini"),
+          "[Bench]\nIndirizzoIp=192.168.0.1\nServerUrl=http://127.0.0.1:81\n"
+          "[Operator]\nUser=bench\nPassword=s3cret&x\nMail=a@b.it\n");
+    Bench b;
+    QStringList handed;
+    BenchConfig::Hooks hooks = b.hooks();
+    hooks.oldPassword = [&handed](const QString& p) { handed.append(p); };
+    BenchConfig config(b.state, b.fields, b.grids, hooks);
+    config.LeggiDati(file(QStringLiteral("old.ini")));
+    EXPECT_EQ(handed, QStringList{QStringLiteral("s3cret&x")});
+    EXPECT_EQ(b.fields.text(QStringLiteral("ServerUrl")), QStringLiteral("http://127.0.0.1:81"));
+    const QByteArray rewritten = contents(QStringLiteral("old.ini"));
+    EXPECT_FALSE(rewritten.contains("s3cret"));
+    EXPECT_TRUE(rewritten.contains("Password=\n"));
+    EXPECT_TRUE(rewritten.contains("IndirizzoIp=192.168.0.1\n"));
+    EXPECT_TRUE(rewritten.contains("Mail=a@b.it\n"));
+}
+
 TEST_F(BenchConfigTest, AMissingFileChangesNothingAndSaysWhere) {
     Bench b;
     b.fields.setText(QStringLiteral("porta"), QStringLiteral("1234"));

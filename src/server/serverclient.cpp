@@ -1,0 +1,81 @@
+#include "serverclient.h"
+
+#include <QFileInfo>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include "server/formencoding.h"
+
+namespace velmora::server {
+
+ServerClient::ServerClient(QObject* parent) : QObject(parent) {
+    // The configured address is the only one the program talks to.
+    network_.setProxy(QNetworkProxy::NoProxy);
+    network_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+void ServerClient::setAddress(const QString& url) {
+    address_ = url.trimmed();
+    base_ = isServerUrl(address_) ? QUrl(address_, QUrl::StrictMode) : QUrl();
+}
+
+void ServerClient::later(std::function<void()> step) {
+    QTimer::singleShot(0, this, std::move(step));
+}
+
+void ServerClient::post(const QString& name, const QByteArray& body,
+                        std::function<void(std::optional<QByteArray>)> done) {
+    if (!online()) {
+        later([done = std::move(done)] { done(std::nullopt); });
+        return;
+    }
+    QNetworkRequest request(endpoint(base_, name));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setTransferTimeout(timeoutMs_);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = network_.post(request, body);
+    ++pending_;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+        --pending_;
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+            done(std::nullopt);
+            return;
+        }
+        done(reply->readAll());
+    });
+}
+
+void ServerClient::VerificaCredenziali(const Credentials& credentials,
+                                       std::function<void(LoginReply)> done) {
+    post(QStringLiteral("checklogin.asp"), loginBody(credentials),
+         [done = std::move(done)](std::optional<QByteArray> body) {
+             const std::optional<LoginReply> reply = body ? parseLoginReply(*body) : std::nullopt;
+             done(reply.value_or(LoginReply{}));
+         });
+}
+
+void ServerClient::SendToServer(const Credentials& credentials, const QString& serverName,
+                                const QString& path, std::function<void(int)> done) {
+    const int problem = uploadProblem(serverName, path);
+    if (problem == result::kFileMissing && hooks_.notice) {
+        hooks_.notice(100, tr("File: %1 not found").arg(path), QString(), 3);
+    }
+    const std::optional<QByteArray> data = problem == 0 ? FileToBase64(path) : std::nullopt;
+    if (problem != 0 || !data) {
+        const int code = problem != 0 ? problem : result::kNothingToSend;
+        later([done = std::move(done), code] { done(code); });
+        return;
+    }
+    post(QStringLiteral("send.asp"),
+         uploadBody(credentials, QFileInfo(path).fileName(), serverName, *data),
+         [this, done = std::move(done)](std::optional<QByteArray> body) {
+             done(body ? readUploadReply(*body, hooks_.invalidNumber) : result::kNotCompleted);
+         });
+}
+
+}  // namespace velmora::server
