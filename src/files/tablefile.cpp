@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/historyrows.h"
 #include "core/textencoding.h"
 #include "files/fileaccess.h"
 
@@ -60,7 +61,7 @@ QString rowLine(const core::TextGrid& grid, int row, int columns, QChar separato
 
 bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QString& path,
                       QString* error) {
-    const int announced = rowCount;
+    const int announced = core::historyRowCount(history, rowCount, kMostRows);
     QStringList lines{kTitle, QStringLiteral("Nome file: ") + path,
                       QStringLiteral("Numero righe: ") + QString::number(announced)};
     int kept = announced;

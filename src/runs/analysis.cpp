@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/historyrows.h"
 #include "core/numberformat.h"
 #include "link/conversions.h"
 #include "measure/computations.h"
@@ -57,7 +58,7 @@ int TestAnalysis::DataAnalysis() {
     f.setText(QStringLiteral("taria1"), f.text(QStringLiteral("taria")));
     f.setText(QStringLiteral("tpressione1"), f.text(QStringLiteral("tpressione")));
     f.setText(QStringLiteral("tumidita1"), f.text(QStringLiteral("tumidita")));
-    const int rows = b_.PUNTATORESTORICO;
+    const int rows = core::historyRowCount(history, b_.PUNTATORESTORICO, 65535);
     f.setText(QStringLiteral("ncamp"), QString::number(rows - 1));
     if (ro == 0) {
         ro = 1.225;

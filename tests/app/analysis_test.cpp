@@ -42,6 +42,21 @@ TEST_F(AnalysisTest, EnergyMeansAndDurationFromTheHistory) {
     EXPECT_EQ(field("tivms"), QStringLiteral("---"));
 }
 
+TEST_F(AnalysisTest, TheLastRowOfATestIsASample) {
+    // As a test leaves it: the counter is the last row's index, every row filled.
+    app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1.225"));
+    history({{"0.00", "1000", "10", "10", "100", "0"},
+             {"10.00", "500", "11", "18", "200", "0"},
+             {"20.00", "0", "12", "25", "300", "0"}});
+    core::TextGrid& grid = app.grids()[QStringLiteral("Gstorico")];
+    for (int r = 1; r <= 3; ++r) {
+        grid.setCell(1, r, QStringLiteral("55"));
+    }
+    app.analysis().DataAnalysis();
+    EXPECT_EQ(field("ncamp"), QStringLiteral("3"));
+    EXPECT_EQ(field("TDurataProva"), QStringLiteral("20.00"));
+}
+
 TEST_F(AnalysisTest, TheRecordedDensityIsReadableInEveryUnit) {
     app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1.225"));
     history({{"0.00", "1000", "10", "10", "100", "0"}, {"10.00", "500", "11", "18", "200", "0"}});

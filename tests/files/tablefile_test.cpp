@@ -55,6 +55,19 @@ TEST_F(TableFileTest, WrittenRowsReadBack) {
     EXPECT_EQ(back.cell(0, 1), QStringLiteral("1.0"));
 }
 
+TEST_F(TableFileTest, TheLastRowOfATestIsKept) {
+    // After a test the counter is the index of the last row: rows 1 to 4, counter 4.
+    core::TextGrid grid(12, 5);
+    fill(grid, 4);
+    quint16 rows = 4;
+    ASSERT_TRUE(SalvaTabellaDati(grid, rows, path("t.vmt"), nullptr));
+    const QStringList written = lines("t.vmt");
+    EXPECT_EQ(written.at(2), QStringLiteral("Numero righe: 5"));
+    ASSERT_EQ(written.size(), 3 + 4);
+    EXPECT_TRUE(written.last().startsWith(QStringLiteral("4.0;")));
+    EXPECT_EQ(rows, 5);
+}
+
 TEST_F(TableFileTest, AnEmptyHistoryAndTheRecount) {
     core::TextGrid empty(12, 1);
     fill(empty, 0);

@@ -1,7 +1,7 @@
 #include "measure/computations.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "measure/samplefilter.h"
 
