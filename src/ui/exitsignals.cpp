@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include "app/orchestrator.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -78,5 +80,25 @@ ExitSignals::~ExitSignals() = default;
 void ExitSignals::readSignal() {}
 
 #endif
+
+ExitOnSignal::ExitOnSignal(app::Orchestrator& app, QObject* parent) : QObject(parent), app_(app) {
+    connect(&app_, &app::Orchestrator::quitRequested, this, [this] { quitting_ = true; });
+}
+
+void ExitOnSignal::onSignal() {
+    if (exitRequested_) {
+        app_.EsciVeloceClick();
+        return;
+    }
+    exitRequested_ = true;
+    if (app_.testRunning()) {
+        app_.testRun().endtestClick();
+    }
+    app_.MenuItem16Click();
+    // Each click takes one notice off the panel; the bound only guards the loop.
+    for (int shown = 0; shown < 1000 && !quitting_ && !app_.waiting().idle(); ++shown) {
+        app_.waiting().PannelloAttesaClick();
+    }
+}
 
 }  // namespace velmora::ui

@@ -152,22 +152,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &app, &velmora::app::Orchestrator::quitRequested, &application,
         [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
-    // A signal runs the exit procedure; a test still running is ended first as
-    // its end button would, since the exit refuses to leave one running. A
-    // second signal while the exit shows its notices ends at once: the files
-    // are already written by then.
-    bool exitRequested = false;
-    QObject::connect(&exitSignals, &velmora::ui::ExitSignals::received, &app, [&] {
-        if (exitRequested) {
-            app.EsciVeloceClick();
-            return;
-        }
-        exitRequested = true;
-        if (app.testRunning()) {
-            app.testRun().endtestClick();
-        }
-        app.MenuItem16Click();
-    });
+    velmora::ui::ExitOnSignal exitOnSignal(app);
+    QObject::connect(&exitSignals, &velmora::ui::ExitSignals::received, &exitOnSignal,
+                     &velmora::ui::ExitOnSignal::onSignal);
     window.showMaximized();
     const int exitCode = QApplication::exec();
     application.finishWatching();
