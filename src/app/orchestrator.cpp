@@ -94,6 +94,9 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     // A head newly on the line seeds the sample filter with its first reading.
     connect(&receive_, &link::ReceiveLoop::awaitingHead, this,
             [this] { bench_.filterSeeded = false; });
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer3_.setObjectName(QStringLiteral("Timer3"));
+    timer4_.setObjectName(QStringLiteral("Timer4"));
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);

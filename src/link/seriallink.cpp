@@ -12,6 +12,7 @@ SerialLink::SerialLink(LinkState& state, core::FieldStore& fields, core::Beeper&
       beeper_(beeper),
       factory_(std::move(factory)),
       lister_(std::move(lister)) {
+    timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(100);
 }
 

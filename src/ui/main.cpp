@@ -1,17 +1,22 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "app/audiobeeper.h"
 #include "app/orchestrator.h"
 #include "app/ports.h"
 #include "core/datafolder.h"
+#include "core/stallprobe.h"
 #include "core/systemclock.h"
 #include "sim/simulatedhead.h"
+#include "ui/exitsignals.h"
 #include "ui/mainwindow.h"
 #include "ui/overlays.h"
+#include "ui/probedapplication.h"
 #include "ui/qtprompts.h"
 
 namespace {
@@ -39,6 +44,7 @@ class CommandLine {
         parser_.addVersionOption();
         parser_.addOption(simulate_);
         parser_.addOption(dataDir_);
+        parser_.addOption(stallLog_);
     }
 
     // Reads the arguments, answers --help and --version (and errors) by
@@ -58,6 +64,7 @@ class CommandLine {
     }
 
     bool simulate() const { return parser_.isSet(simulate_); }
+    QString stallLog() const { return parser_.value(stallLog_); }
     const velmora::core::DataFolder& dataFolder() const { return dataFolder_; }
 
   private:
@@ -68,8 +75,29 @@ class CommandLine {
         QStringLiteral("data-dir"),
         QStringLiteral("Keep the configuration, the logbook and the certificates in DIR."),
         QStringLiteral("DIR")};
+    const QCommandLineOption stallLog_{
+        QStringLiteral("stall-log"),
+        QStringLiteral("Write to FILE every time the window was held up for more than 16 ms "
+                       "(ms since start, length in ms, the action or timer), and the longest "
+                       "at exit."),
+        QStringLiteral("FILE")};
     velmora::core::DataFolder dataFolder_;
 };
+
+// Opens the stall log the option names; without the option, or when the file
+// cannot be written (said on stderr), the program runs unprobed.
+bool openStallLog(const QString& path, QFile& file) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "velmora: cannot write the stall log %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -82,10 +110,19 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    QApplication application(argc, argv);
+    velmora::ui::ProbedApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // In place before anything is written, so a signal always finds it.
+    velmora::ui::ExitSignals exitSignals;
     CommandLine commandLine;
     commandLine.process(application);
+    velmora::core::SystemClock clock;
+    QFile stallFile;
+    std::optional<velmora::core::StallProbe> stallProbe;
+    if (openStallLog(commandLine.stallLog(), stallFile)) {
+        stallProbe.emplace(stallFile, clock);
+        application.watch(*stallProbe);
+    }
     const velmora::core::DataFolder& dataFolder = commandLine.dataFolder();
     if (!QDir().mkpath(dataFolder.path)) {
         std::fprintf(stderr, "velmora: cannot create the data folder %s\n",
@@ -93,7 +130,6 @@ int main(int argc, char* argv[]) {
     }
 
     auto simulatedHead = std::make_shared<velmora::sim::SimulatedHead>();
-    velmora::core::SystemClock clock;
     velmora::app::AudioBeeper beeper;
     velmora::ui::QtPrompts prompts;
     velmora::server::KeychainStore keychain;
@@ -112,9 +148,15 @@ int main(int argc, char* argv[]) {
         about->setDataFolder(dataFolder);
     }
     prompts.setParent(&window);
+    application.nameControls(window);
     QObject::connect(
         &app, &velmora::app::Orchestrator::quitRequested, &application,
         [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    velmora::ui::ExitOnSignal exitOnSignal(app);
+    QObject::connect(&exitSignals, &velmora::ui::ExitSignals::received, &exitOnSignal,
+                     &velmora::ui::ExitOnSignal::onSignal);
     window.showMaximized();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    application.finishWatching();
+    return exitCode;
 }
