@@ -4,6 +4,7 @@
 
 #include "app/headings.h"
 #include "cert/certgrids.h"
+#include "cert/certnames.h"
 #include "files/tablefile.h"
 #include "link/fieldnames.h"
 
@@ -86,7 +87,13 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
                    waiting_.ShowProgress(percent, title, detail, seconds);
                },
                [this](const QString& line) { logbook_.AddLogbook(line); },
-               {}}) {
+               [this] {
+                   QString code;
+                   cert::datetostrf(
+                       fields_.text(QStringLiteral("tnomcliente")) + QStringLiteral("MMMMMMMM"),
+                       services_.clock.now(), &code);
+                   fields_.setText(QStringLiteral("Progressivo"), code);
+               }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -191,6 +198,10 @@ cert::Certificates::Hooks Orchestrator::certificateHooks() {
         return config_.SalvaDati(filePath(QStringLiteral("Velmora.ini")));
     };
     hooks.AddLogbook = [this](const QString& line) { logbook_.AddLogbook(line); };
+    hooks.upload = [this](const QString& serverName, const QString& summary, const QString& table,
+                          const QStringList& photoPaths, std::function<void()> done) {
+        server_.uploadCertificate({serverName, summary, table, photoPaths}, std::move(done));
+    };
     return hooks;
 }
 

@@ -13,8 +13,6 @@ namespace velmora::cert {
 namespace {
 const QString kName = QStringLiteral("NomeFileCertificato");
 const QString kFolder = QStringLiteral("PathFilesCertificati");
-// Photos of this size in K or more are not sent.
-constexpr int kLargestPhoto = 900;
 }  // namespace
 
 Certificates::Certificates(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
@@ -108,13 +106,12 @@ Certificates::SaveResult Certificates::SalvataggioProva(QChar kind) {
         return notSaved(tr("Saving configuration file error"));
     }
     // The one place of the upload: only while connected to the maker's server.
-    if (!b_.CONNESSOALSERVER || !hooks_.SendToServer) {
+    if (!b_.CONNESSOALSERVER || !hooks_.upload) {
         done(100, tr("Process of saving completed, no saving on the server"), tr("Have a nice day"),
              3);
         return SaveResult::Saved;
     }
     upload(kind, summaryPath, tablePath);
-    done(100, tr("Process of saving completed"), tr("Have a nice day :)"), 3);
     return SaveResult::Saved;
 }
 
@@ -137,33 +134,22 @@ bool Certificates::writePair(const QString& summaryPath, const QString& tablePat
 }
 
 void Certificates::upload(QChar kind, const QString& summaryPath, const QString& tablePath) {
-    done(70, tr("Save data on the server"), QString(), 3);
     QString code;
     const QString serverName =
         datetostrf(kind + fields_.text(QStringLiteral("tnomcliente")) + QStringLiteral("MMMMMMMM"),
                    services_.clock.now(), &code);
     fields_.setText(QStringLiteral("Progressivo"), code);
-    const QString answer = tr("Answer from server: ");
-    int result = hooks_.SendToServer(serverName, summaryPath);
-    done(80, tr("Sent to server summary file"), answer + QString::number(result), 1);
-    result = hooks_.SendToServer(serverName, tablePath);
-    done(85, tr("Sent to server table file"), answer + QString::number(result), 3);
+    // One entry per row, so the notices name the row of each photo; a name
+    // that is not a plain file of the certificates folder stays empty.
     const core::TextGrid& list = grids_[QStringLiteral("ListaFoto")];
+    QStringList photoPaths;
     for (int row = 0; row < PhotoList::kRows; ++row) {
-        const QString path = photos_.pathOf(list.cell(0, row));
-        if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            continue;
-        }
-        const int size = link::ReadFileSize(path);
-        if (size < kLargestPhoto) {
-            result = hooks_.SendToServer(serverName, path);
-            done(88 + row, tr("Picture sended %1").arg(row + 1), answer + QString::number(result),
-                 3);
-        } else {
-            done(88 + row, tr("Picture not sent because too large %1").arg(row + 1),
-                 tr("Dimention: %1 Kbyte").arg(size), 5);
-        }
+        const QString name = list.cell(0, row);
+        photoPaths.append(name.isEmpty() ? QString() : photos_.pathOf(name));
     }
+    hooks_.upload(serverName, summaryPath, tablePath, photoPaths, [this] {
+        done(100, tr("Process of saving completed"), tr("Have a nice day :)"), 3);
+    });
 }
 
 }  // namespace velmora::cert

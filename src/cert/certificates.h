@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "cert/dronevalues.h"
@@ -29,9 +30,13 @@ class Certificates : public QObject {
         // Writes "Velmora.ini"; 0 when written.
         std::function<int()> saveConfiguration;
         std::function<void(const QString&)> AddLogbook;
-        // Sends one file to the maker's server under the given name and
-        // returns the server's result; used only while connected.
-        std::function<int(const QString& serverName, const QString& path)> SendToServer;
+        // Sends a saved certificate to the maker's server under the given
+        // name: the summary, the table and the photos of the list's rows
+        // (plain names of the certificates folder). Used only while
+        // connected; `done` runs after the server's last answer.
+        std::function<void(const QString& serverName, const QString& summary, const QString& table,
+                           const QStringList& photoPaths, std::function<void()> done)>
+            upload;
     };
     struct Services {
         core::Prompts& prompts;
@@ -79,7 +84,8 @@ class Certificates : public QObject {
     bool refusedDuringTest();
     SaveResult notSaved(const QString& reason);
     bool writePair(const QString& summaryPath, const QString& tablePath);
-    // The upload of one save: both files and the photos under 900 K.
+    // The upload of one save under its server name; the save's last notice
+    // comes when the server has answered.
     void upload(QChar kind, const QString& summaryPath, const QString& tablePath);
     bool readSummary(const QString& path);
     bool readTable(const QString& path, const QString& shownName);

@@ -1,13 +1,16 @@
 #include "certificatecommand.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "app/orchestrator.h"
+#include "cli/servercommand.h"
 #include "core/systemclock.h"
+#include "server/serverprotocol.h"
 
 namespace velmora::cli {
 
@@ -42,17 +45,20 @@ struct Session {
         app.bench().CURRENTDIR = folder;
         app.fields().setText(QStringLiteral("PathFilesCertificati"),
                              QDir::toNativeSeparators(folder + QLatin1Char('/')));
-        QObject::connect(
-            &app.certificates(), &cert::Certificates::notice,
-            [this](int percent, const QString& title, const QString& detail, int seconds) {
-                notices.append(QJsonObject{{QStringLiteral("percent"), percent},
-                                           {QStringLiteral("title"), title},
-                                           {QStringLiteral("detail"), detail},
-                                           {QStringLiteral("seconds"), seconds}});
-                if (onNotice) {
-                    onNotice(notices.last());
-                }
-            });
+        // The save's own notices and those of the server link (the login,
+        // the uploads with the server's answers), in the order they come.
+        const auto keep = [this](int percent, const QString& title, const QString& detail,
+                                 int seconds) {
+            notices.append(QJsonObject{{QStringLiteral("percent"), percent},
+                                       {QStringLiteral("title"), title},
+                                       {QStringLiteral("detail"), detail},
+                                       {QStringLiteral("seconds"), seconds}});
+            if (onNotice) {
+                onNotice(notices.last());
+            }
+        };
+        QObject::connect(&app.certificates(), &cert::Certificates::notice, keep);
+        QObject::connect(&app.server(), &server::ServerLink::noticeShown, keep);
     }
     // Loads as "Leggi dati"; false with the reason when the summary was not read.
     bool load(const QString& file, QString* reason) {
@@ -148,7 +154,53 @@ int show(const QStringList& args, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
+// Where a connected save logs in; no address: the save stays offline.
+struct ServerAccount {
+    QString url;
+    QString user;
+    QString passwordFile;
+    QString password;
+};
+
+// Checks the server options and reads the password; the reason when they do
+// not fit.
+QString readAccount(ServerAccount* account) {
+    if (account->url.isEmpty()) {
+        return account->user.isEmpty() && account->passwordFile.isEmpty()
+                   ? QString()
+                   : QStringLiteral("--user and --password-file need --url");
+    }
+    if (!server::isServerUrl(account->url)) {
+        return QStringLiteral("--url needs an http:// or https:// address with a host");
+    }
+    if (account->user.isEmpty() || account->passwordFile.isEmpty()) {
+        return QStringLiteral(
+            "--url needs --user and --password-file (a file, or - for "
+            "standard input)");
+    }
+    QString problem;
+    const std::optional<QString> password = readPasswordFile(account->passwordFile, &problem);
+    account->password = password.value_or(QString());
+    return problem;
+}
+
+// Logs in as F10 does and waits for the server's code.
+void logIn(Session& session, const ServerAccount& account) {
+    core::FieldStore& fields = session.app.fields();
+    server::ServerLink& link = session.app.server();
+    fields.setText(server::ServerLink::kAddressField, account.url);
+    fields.setText(QStringLiteral("User"), account.user);
+    link.passwords().set(account.user, account.password, false);
+    QEventLoop loop;
+    QObject::connect(&link, &server::ServerLink::loginDone, &loop, &QEventLoop::quit);
+    link.Connex1Click();
+    if (link.loginRunning()) {
+        loop.exec();
+    }
+}
+
 int save(const QStringList& args, QTextStream& out, QTextStream& err) {
+    ServerAccount account;
     QString from;
     QString folder;
     QString name;
@@ -167,6 +219,12 @@ int save(const QStringList& args, QTextStream& out, QTextStream& err) {
             language = args.at(++i).toInt();
         } else if (a == QLatin1String("--yes")) {
             yes = true;
+        } else if (a == QLatin1String("--url") && hasValue) {
+            account.url = args.at(++i);
+        } else if (a == QLatin1String("--user") && hasValue) {
+            account.user = args.at(++i);
+        } else if (a == QLatin1String("--password-file") && hasValue) {
+            account.passwordFile = args.at(++i);
         } else {
             err << "velmora-cli: unknown or incomplete argument: " << a << '\n';
             return 2;
@@ -174,6 +232,10 @@ int save(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (from.isEmpty() || folder.isEmpty() || !args.contains(QStringLiteral("--name"))) {
         err << "velmora-cli: certificate save needs --from FILE.vmr, --dir DIR and --name NAME\n";
+        return 2;
+    }
+    if (const QString problem = readAccount(&account); !problem.isEmpty()) {
+        err << "velmora-cli: " << problem << '\n';
         return 2;
     }
     const QString dir = QFileInfo(folder).absoluteFilePath();
@@ -190,7 +252,22 @@ int save(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << QJsonDocument(notice).toJson(QJsonDocument::Compact) << '\n';
         out.flush();
     };
+    if (!account.url.isEmpty()) {
+        logIn(session, account);
+    }
+    // A connected save ends when the server has answered its last upload.
+    bool uploaded = false;
+    QEventLoop uploading;
+    QObject::connect(&session.app.server(), &server::ServerLink::certificateUploaded, &uploading,
+                     [&] {
+                         uploaded = true;
+                         uploading.quit();
+                     });
     const auto result = session.app.certificates().SalvataggioProva(QLatin1Char('S'));
+    if (result == cert::Certificates::SaveResult::Saved && session.app.bench().CONNESSOALSERVER &&
+        !uploaded) {
+        uploading.exec();
+    }
     for (const QString& m : session.prompts.messages) {
         err << m << '\n';
     }

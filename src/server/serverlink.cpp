@@ -35,6 +35,7 @@ void ServerLink::notice(int percent, const QString& title, const QString& detail
     if (hooks_.notice) {
         hooks_.notice(percent, title, detail, seconds);
     }
+    emit noticeShown(percent, title, detail, seconds);
 }
 
 Credentials ServerLink::credentials() const {
@@ -157,11 +158,12 @@ void ServerLink::uploadCertificate(const CertificateUpload::Job& job, std::funct
             notice(percent, title, detail, seconds);
         },
         this);
-    connect(upload, &CertificateUpload::finished, this, [upload, done = std::move(done)] {
+    connect(upload, &CertificateUpload::finished, this, [this, upload, done = std::move(done)] {
         upload->deleteLater();
         if (done) {
             done();
         }
+        emit certificateUploaded();
     });
     upload->start();
 }

@@ -63,6 +63,10 @@ class ServerLink : public QObject {
     void loginDone(int code);
     // The manual upload ended with this result.
     void manualUploadDone(int result);
+    // The uploads of a saved certificate ended (after their `done`).
+    void certificateUploaded();
+    // A notice handed to the waiting panel, for a caller without one.
+    void noticeShown(int percent, const QString& title, const QString& detail, int seconds);
 
   private:
     void login();

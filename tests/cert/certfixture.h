@@ -53,9 +53,13 @@ class CertFixture : public ::testing::Test {
             return configurationResult;
         };
         h.AddLogbook = [this](const QString& line) { logbook.append(line); };
-        h.SendToServer = [this](const QString& serverName, const QString& path) {
-            sent.append(serverName + QLatin1Char(' ') + QFileInfo(path).fileName());
-            return 1;
+        // The server's answer comes later: the test runs `uploadDone`.
+        h.upload = [this](const QString& serverName, const QString& summary, const QString& table,
+                          const QStringList& photoPaths, std::function<void()> done) {
+            sent.append(serverName + QLatin1Char(' ') + QFileInfo(summary).fileName());
+            sent.append(serverName + QLatin1Char(' ') + QFileInfo(table).fileName());
+            photosSent = photoPaths;
+            uploadDone = std::move(done);
         };
         return h;
     }
@@ -108,6 +112,8 @@ class CertFixture : public ::testing::Test {
     int configurationResult = 0;
     QStringList logbook;
     QStringList sent;
+    QStringList photosSent;
+    std::function<void()> uploadDone;
     QList<Notice> notices;
     Certificates certificates;
 };

@@ -136,19 +136,28 @@ TEST_F(SaveTest, AFailedConfigurationIsNotCompleted) {
 TEST_F(SaveTest, WhileConnectedTheSaveUploadsUnderTheServerName) {
     job();
     state.CONNESSOALSERVER = true;
-    write(inFolder("small.jpg"), QByteArray(1000, 'x'));
-    write(inFolder("large.jpg"), QByteArray(900 * 1000 + 200, 'x'));  // 900 K
-    grids[QStringLiteral("ListaFoto")].setCell(0, 0, QStringLiteral("small.jpg"));
-    grids[QStringLiteral("ListaFoto")].setCell(0, 1, QStringLiteral("large.jpg"));
-    grids[QStringLiteral("ListaFoto")].setCell(0, 2, QStringLiteral("../outside.jpg"));
+    core::TextGrid& list = grids[QStringLiteral("ListaFoto")];
+    list.setCell(0, 0, QStringLiteral("small.jpg"));
+    list.setCell(0, 2, QStringLiteral("../outside.jpg"));
+    list.setCell(0, 3, QStringLiteral("gone.jpg"));
     prompts.inputs.enqueue(QStringLiteral("Test1"));
     clock.setTick(0);  // 13 December 2026, 09:30
     EXPECT_EQ(certificates.SalvataggioProva(QLatin1Char('C')), Result::Saved);
     const QString name = QStringLiteral("CAeroLabM202612130930 ");
-    EXPECT_EQ(sent, (QStringList{name + "Test1.vmr", name + "Test1.vmt", name + "small.jpg"}));
+    EXPECT_EQ(sent, (QStringList{name + "Test1.vmr", name + "Test1.vmt"}));
     EXPECT_EQ(fields.text(QStringLiteral("Progressivo")), QStringLiteral("CAeroLabM"));
-    EXPECT_TRUE(titles().contains(QStringLiteral("Picture not sent because too large 2")));
+    // One entry per row; a name that leaves the folder is never handed on.
+    ASSERT_EQ(photosSent.size(), PhotoList::kRows);
+    EXPECT_EQ(photosSent.at(0), inFolder("small.jpg"));
+    EXPECT_EQ(photosSent.at(1), QString());
+    EXPECT_EQ(photosSent.at(2), QString());
+    EXPECT_EQ(photosSent.at(3), inFolder("gone.jpg"));
+    // The save is complete only once the server has answered.
+    EXPECT_FALSE(titles().contains(QStringLiteral("Process of saving completed")));
+    ASSERT_TRUE(uploadDone);
+    uploadDone();
     EXPECT_EQ(titles().last(), QStringLiteral("Process of saving completed"));
+    EXPECT_EQ(notices.last().detail, QStringLiteral("Have a nice day :)"));
 }
 
 TEST_F(SaveTest, NothingIsSavedLoadedOrImportedDuringATest) {

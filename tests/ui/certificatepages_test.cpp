@@ -54,7 +54,11 @@ TEST_F(CertificatePagesTest, ThePagesSpeakBothLanguages) {
     EXPECT_EQ(customer->title(), QStringLiteral("Dati cliente"));
     auto* save = w.window->action(QStringLiteral("MenuItem12"));
     EXPECT_EQ(save->text(), QStringLiteral("Salva Lavoro"));
-    EXPECT_FALSE(w.window->action(QStringLiteral("RichiedeCertificato"))->isVisible());
+    // Hidden until a login grants certificate requests.
+    QAction* request = w.window->action(QStringLiteral("RichiedeCertificato"));
+    EXPECT_FALSE(request->isVisible());
+    w.app.fields().setVisible(QStringLiteral("RichiedeCertificato"), true);
+    EXPECT_TRUE(request->isVisible());
     EXPECT_EQ(w.app.grids()[QStringLiteral("BomDrone")].cell(0, 1), QStringLiteral("Batteria"));
     w.app.MenuItem4Click();
     EXPECT_EQ(customer->title(), QStringLiteral("Customer data"));
