@@ -135,12 +135,12 @@ int show(const QStringList& args, QTextStream& out, QTextStream& err) {
             file = QFileInfo(args.at(i)).absoluteFilePath();
         } else {
             err << "velmora-cli: unknown or incomplete argument: " << args.at(i) << '\n';
-            return 2;
+            return 1;
         }
     }
     if (file.isEmpty()) {
         err << "velmora-cli: certificate show needs one summary file\n";
-        return 2;
+        return 1;
     }
     Session session(QFileInfo(file).absolutePath());
     session.app.lingua(language);
@@ -227,16 +227,16 @@ int save(const QStringList& args, QTextStream& out, QTextStream& err) {
             account.passwordFile = args.at(++i);
         } else {
             err << "velmora-cli: unknown or incomplete argument: " << a << '\n';
-            return 2;
+            return 1;
         }
     }
     if (from.isEmpty() || folder.isEmpty() || !args.contains(QStringLiteral("--name"))) {
         err << "velmora-cli: certificate save needs --from FILE.vmr, --dir DIR and --name NAME\n";
-        return 2;
+        return 1;
     }
     if (const QString problem = readAccount(&account); !problem.isEmpty()) {
         err << "velmora-cli: " << problem << '\n';
-        return 2;
+        return 1;
     }
     const QString dir = QFileInfo(folder).absoluteFilePath();
     Session session(dir);
@@ -285,7 +285,7 @@ int runCertificateCommand(const QStringList& args, QTextStream& out, QTextStream
         return save(args.mid(1), out, err);
     }
     err << "velmora-cli: certificate needs show or save\n";
-    return 2;
+    return 1;
 }
 
 }  // namespace velmora::cli

@@ -193,7 +193,7 @@ TEST_F(ConnectedSaveTest, TheCliRefusesServerOptionsItCannotUse) {
         QProcess cli;
         cli.start(QStringLiteral(VELMORA_CLI_PATH), base + extra);
         ASSERT_TRUE(cli.waitForFinished(10000));
-        EXPECT_EQ(cli.exitCode(), 2) << extra.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(cli.exitCode(), 1) << extra.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(server.requests().isEmpty());
     }
 }
