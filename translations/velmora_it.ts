@@ -1763,6 +1763,38 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Known weight [gr]</source>
         <translation>Peso noto [gr]</translation>
     </message>
+    <message>
+        <source>Vbatt [mV]</source>
+        <translation>Vbatt [mV]</translation>
+    </message>
+    <message>
+        <source>Head Vout [mV]</source>
+        <translation>Vout testa [mV]</translation>
+    </message>
+    <message>
+        <source>Vdrone [mV]</source>
+        <translation>Vdrone [mV]</translation>
+    </message>
+    <message>
+        <source>Vvm [mV]</source>
+        <translation>Vvm [mV]</translation>
+    </message>
+    <message>
+        <source>Ivm [mA]</source>
+        <translation>Ivm [mA]</translation>
+    </message>
+    <message>
+        <source>R before [mOhm]</source>
+        <translation>R prima [mOhm]</translation>
+    </message>
+    <message>
+        <source>R head [mOhm]</source>
+        <translation>Rtesta[mOhm]</translation>
+    </message>
+    <message>
+        <source>R after [mOhm]</source>
+        <translation>Rdopo [mOhm]</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::CertificatePages</name>
@@ -1824,7 +1856,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Frame dia</source>
-        <translation>Frame dia</translation>
+        <translation>Diam. telaio</translation>
     </message>
     <message>
         <source>Frame thick.</source>
@@ -1868,11 +1900,11 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Batt.cap. [mAh]</source>
-        <translation>Batt.cap. [mAh]</translation>
+        <translation>Cap.batt. [mAh]</translation>
     </message>
     <message>
         <source>Batt.voltage</source>
-        <translation>Batt.voltage</translation>
+        <translation>Tensione batt.</translation>
     </message>
     <message>
         <source>Batt.peak [A]</source>
@@ -2050,6 +2082,18 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Head type list</source>
         <translation>Modello testa</translation>
     </message>
+    <message>
+        <source>New relay</source>
+        <translation>Nuovo relè</translation>
+    </message>
+    <message>
+        <source>Noise sensor</source>
+        <translation>Sensore rumore</translation>
+    </message>
+    <message>
+        <source>Lower strain gauge</source>
+        <translation>Stran gauge inferiore</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HistoryPage</name>
@@ -2124,6 +2168,10 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Clear</source>
         <translation>Azzera</translation>
     </message>
+    <message>
+        <source>Clean</source>
+        <translation>Pulisci</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::LiveCharts</name>
@@ -2192,7 +2240,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Close link</source>
-        <translation>Close link</translation>
+        <translation>Chiudi link</translation>
     </message>
     <message>
         <source>All measures</source>
@@ -2200,7 +2248,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Fast mode</source>
-        <translation>Fast mode</translation>
+        <translation>Modo veloce</translation>
     </message>
     <message>
         <source>Environment only</source>
@@ -2208,7 +2256,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>No tx</source>
-        <translation>No tx</translation>
+        <translation>Senza tx</translation>
     </message>
     <message>
         <source>Load from head</source>
@@ -2216,7 +2264,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation>Data</translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Demo</source>
@@ -2377,6 +2425,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Connect server</source>
         <translation>Connetti Server</translation>
+    </message>
+    <message>
+        <source>Send data</source>
+        <translation>Invia dati</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2616,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Filter threshold</source>
@@ -2572,7 +2624,11 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Hov. range gr</source>
-        <translation>Hov. range gr</translation>
+        <translation>Banda hov. gr</translation>
+    </message>
+    <message>
+        <source>Beep enable</source>
+        <translation>Abilita bip</translation>
     </message>
 </context>
 <context>

@@ -381,7 +381,12 @@ void Orchestrator::Panel3Click() {
 
 void Orchestrator::lingua(int language) {
     bench_.TIPOLINGUA = language;
+    // The link panel's offer to connect is written at run time: it follows the switch.
+    const QString connectBefore = tr("CONNECT");
     language_.apply(language);
+    if (fields_.text(names::kLinkPanel) == connectBefore) {
+        fields_.setText(names::kLinkPanel, tr("CONNECT"));
+    }
     applyHeadings();
     testRun_.retranslate();
     emit languageChanged();
