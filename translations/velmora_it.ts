@@ -880,7 +880,7 @@
         <translation>Versione</translation>
     </message>
     <message>
-        <source>Frame</source>
+        <source>Battery</source>
         <comment>components row 1</comment>
         <translation>Batteria</translation>
     </message>
@@ -905,7 +905,7 @@
         <translation>Imu</translation>
     </message>
     <message>
-        <source>Battery</source>
+        <source>Frame</source>
         <comment>components row 6</comment>
         <translation>Frame</translation>
     </message>

@@ -127,5 +127,36 @@ TEST_F(LanguagesTest, TheHeadTypeAndTheReasonColumnSurviveASwitch) {
     EXPECT_EQ(types->currentIndex(), 2);
 }
 
+// A sample of the grids' heading cells in both languages.
+TEST_F(LanguagesTest, GridHeadingsInBothLanguages) {
+    const struct {
+        const char* grid;
+        int column;
+        int row;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"DBMEASURES", 0, 0, "Misure", "Measure"},
+        {"gstorico1", 0, 0, "Misura", "Measure"},
+        {"gstorico1", 2, 0, "Forza Z", "Load Z"},
+        {"BomDrone", 0, 0, "Componenti", "Components"},
+        {"BomDrone", 0, 1, "Batteria", "Battery"},  // one row order in both languages
+        {"BomDrone", 0, 6, "Frame", "Frame"},
+        {"BomDrone", 0, 9, "Telecomando", "TX radio"},
+        {"PerditeDrone", 0, 0, "Cavi", "Cables"},
+        {"PerditeDrone", 0, 1, "Cavi motore", "Motor cable"},
+        {"PerditeDrone1", 0, 0, "Connettori", "Plugs"},
+        {"PerditeDrone1", 0, 2, "Conn. batteria", "Battery plugs"},
+    };
+    for (int language : {1, 0}) {
+        app.lingua(language);
+        for (const auto& c : cases) {
+            EXPECT_EQ(app.grids()[QLatin1String(c.grid)].cell(c.column, c.row).toStdString(),
+                      language == 0 ? c.italian : c.english)
+                << c.grid << " " << c.column << "," << c.row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora::ui
