@@ -222,7 +222,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VM Index [gf/W]</source>
+        <source>VM Index [mN/W]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

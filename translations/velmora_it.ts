@@ -222,7 +222,7 @@
         <translation>Corrente [mA]</translation>
     </message>
     <message>
-        <source>VM Index [gf/W]</source>
+        <source>VM Index [mN/W]</source>
         <translation>Indice VMI [mN/W]</translation>
     </message>
     <message>

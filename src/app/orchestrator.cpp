@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/headings.h"
+#include "app/runtimetexts.h"
 #include "cert/certgrids.h"
 #include "files/tablefile.h"
 #include "link/fieldnames.h"
@@ -381,12 +382,9 @@ void Orchestrator::Panel3Click() {
 
 void Orchestrator::lingua(int language) {
     bench_.TIPOLINGUA = language;
-    // The link panel's offer to connect is written at run time: it follows the switch.
-    const QString connectBefore = tr("CONNECT");
+    RunTimeTexts shown(fields_);
     language_.apply(language);
-    if (fields_.text(names::kLinkPanel) == connectBefore) {
-        fields_.setText(names::kLinkPanel, tr("CONNECT"));
-    }
+    shown.retranslate();
     applyHeadings();
     testRun_.retranslate();
     emit languageChanged();

@@ -127,6 +127,24 @@ TEST_F(LanguagesTest, TheHeadTypeAndTheReasonColumnSurviveASwitch) {
     EXPECT_EQ(types->currentIndex(), 2);
 }
 
+// A status message the link wrote follows the switch; a text written since
+// by anything else stays as it is.
+TEST_F(LanguagesTest, StatusMessagesFollowTheSwitch) {
+    auto* link = window->findChild<QLabel*>(QStringLiteral("StatusBar1.2"));
+    auto* info = window->findChild<QLabel*>(QStringLiteral("StatusBar1.1"));
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(info, nullptr);
+    app.lingua(0);
+    app.fields().setText(QStringLiteral("StatusBar1.2"),
+                         QStringLiteral("Nessuna porta seriale disponibile!"));
+    app.fields().setText(QStringLiteral("StatusBar1.1"), QStringLiteral("COM3 aperta"));
+    app.lingua(1);
+    EXPECT_EQ(link->text(), QStringLiteral("No serial port available"));
+    EXPECT_EQ(info->text(), QStringLiteral("COM3 aperta"));
+    app.lingua(0);
+    EXPECT_EQ(link->text(), QStringLiteral("Nessuna porta seriale disponibile!"));
+}
+
 // A sample of the grids' heading cells in both languages.
 TEST_F(LanguagesTest, GridHeadingsInBothLanguages) {
     const struct {
