@@ -1402,6 +1402,10 @@
         <source>%1 rows: the test goes on, no more rows are added</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Autonomy: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::server::CertificateUpload</name>

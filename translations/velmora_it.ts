@@ -1402,6 +1402,10 @@
         <source>%1 rows: the test goes on, no more rows are added</source>
         <translation>%1 righe: il test continua, non si aggiungono altre righe</translation>
     </message>
+    <message>
+        <source>Autonomy: </source>
+        <translation>Autonomia: </translation>
+    </message>
 </context>
 <context>
     <name>velmora::server::CertificateUpload</name>

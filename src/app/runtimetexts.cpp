@@ -8,10 +8,13 @@
 namespace velmora::app {
 
 namespace {
+const QString kWindowCaption = QStringLiteral("FVelmora");
+
 struct RunTimeText {
     const QString& field;
     const char* context;
     const char* source;
+    bool leading = false;  // a figure follows the text
 };
 
 const RunTimeText kTexts[] = {
@@ -21,14 +24,17 @@ const RunTimeText kTexts[] = {
     {link::names::kStatusLink, "velmora::link::SerialLink", "Serial port opened 115200,8,2"},
     {link::names::kStatusLink, "velmora::link::SerialLink", "No serial port available"},
     {link::names::kStatusInfo, "velmora::link::SerialLink", "Error: serial port disconnected"},
+    {link::names::kStatusLink, "velmora::runs::TestRun", "Autonomy: ", true},
+    {kWindowCaption, "velmora::app::ExampleSet", "Velmora  User Interface"},
 };
 }  // namespace
 
 RunTimeTexts::RunTimeTexts(core::FieldStore& fields) : fields_(fields) {
     for (const RunTimeText& t : kTexts) {
         const QString before = QCoreApplication::translate(t.context, t.source);
-        if (fields_.text(t.field) == before) {
-            shown_.append({t.field, t.context, t.source, before});
+        const QString text = fields_.text(t.field);
+        if (text == before || (t.leading && text.startsWith(before))) {
+            shown_.append({t.field, t.context, t.source, text, text.mid(before.size())});
         }
     }
 }
@@ -36,7 +42,7 @@ RunTimeTexts::RunTimeTexts(core::FieldStore& fields) : fields_(fields) {
 void RunTimeTexts::retranslate() {
     for (const Shown& s : shown_) {
         if (fields_.text(s.field) == s.before) {
-            fields_.setText(s.field, QCoreApplication::translate(s.context, s.source));
+            fields_.setText(s.field, QCoreApplication::translate(s.context, s.source) + s.figure);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,20 +24,38 @@ class LanguagesTest : public testing::WindowFixture {
         app.lingua(language);
         return testing::windowTexts(window.get());
     }
+    // Where and what, for every text that reads the same in Italian and in
+    // English and is not a name, a unit or a caption kept in one wording.
+    QStringList textsInOneLanguage() {
+        const QMap<QString, QString> italian = textsIn(0);
+        const QMap<QString, QString> english = textsIn(1);
+        QStringList same;
+        for (auto it = italian.cbegin(); it != italian.cend(); ++it) {
+            if (english.value(it.key()) == it.value() && !testing::isLanguageNeutral(it.value())) {
+                same.append(it.key() + QStringLiteral(" = ") + it.value());
+            }
+        }
+        return same;
+    }
 };
 
 // A text that reads the same in Italian and in English was left in one
 // language: an English source text with no Italian, or an Italian text that
 // never passed through the catalogue.
 TEST_F(LanguagesTest, EveryTextChangesBetweenItalianAndEnglish) {
-    const QMap<QString, QString> italian = textsIn(0);
-    const QMap<QString, QString> english = textsIn(1);
-    QStringList same;
-    for (auto it = italian.cbegin(); it != italian.cend(); ++it) {
-        if (english.value(it.key()) == it.value() && !testing::isLanguageNeutral(it.value())) {
-            same.append(it.key() + QStringLiteral(" = ") + it.value());
-        }
+    const QStringList same = textsInOneLanguage();
+    EXPECT_TRUE(same.isEmpty()) << same.size() << " texts in one language:\n"
+                                << same.join(QLatin1Char('\n')).toStdString();
+}
+
+// The compact view and the example data bring their own texts.
+TEST_F(LanguagesTest, TheCompactViewAndTheExampleSpeakBothLanguages) {
+    for (const char* name : {"VistaRidotta", "MenuItem8"}) {
+        auto* action = window->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
     }
+    const QStringList same = textsInOneLanguage();
     EXPECT_TRUE(same.isEmpty()) << same.size() << " texts in one language:\n"
                                 << same.join(QLatin1Char('\n')).toStdString();
 }
