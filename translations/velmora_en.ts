@@ -222,7 +222,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VM Index [gf/W]</source>
+        <source>VM Index [mN/W]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -880,7 +880,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame</source>
+        <source>Battery</source>
         <comment>components row 1</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -905,7 +905,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Battery</source>
+        <source>Frame</source>
         <comment>components row 6</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1402,6 +1402,10 @@
         <source>%1 rows: the test goes on, no more rows are added</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Autonomy: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::server::CertificateUpload</name>
@@ -1628,7 +1632,7 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Toll. Hovering</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovering tol.</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -1759,6 +1763,38 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Known weight [gr]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vbatt [mV]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head Vout [mV]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vdrone [mV]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vvm [mV]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ivm [mA]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R before [mOhm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R head [mOhm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R after [mOhm]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2048,6 +2084,18 @@ Click anywhere on this panel to close it</source>
         <source>Head type list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower strain gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HistoryPage</name>
@@ -2120,6 +2168,10 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2376,6 +2428,10 @@ Click anywhere on this panel to close it</source>
         <source>Connect server</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::ReportPrinting</name>
@@ -2546,7 +2602,7 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Imper.brit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial UK</translation>
     </message>
     <message>
         <source>American</source>
@@ -2570,6 +2626,10 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Hov. range gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beep enable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2604,7 +2664,7 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>(VMI max-VMImin)*100/VMI fs</source>
-        <translation type="unfinished"></translation>
+        <translation>(VMI max-VMI min)*100/VMI full scale</translation>
     </message>
     <message>
         <source>Full scale [kg]</source>

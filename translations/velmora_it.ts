@@ -222,7 +222,7 @@
         <translation>Corrente [mA]</translation>
     </message>
     <message>
-        <source>VM Index [gf/W]</source>
+        <source>VM Index [mN/W]</source>
         <translation>Indice VMI [mN/W]</translation>
     </message>
     <message>
@@ -880,7 +880,7 @@
         <translation>Versione</translation>
     </message>
     <message>
-        <source>Frame</source>
+        <source>Battery</source>
         <comment>components row 1</comment>
         <translation>Batteria</translation>
     </message>
@@ -905,7 +905,7 @@
         <translation>Imu</translation>
     </message>
     <message>
-        <source>Battery</source>
+        <source>Frame</source>
         <comment>components row 6</comment>
         <translation>Frame</translation>
     </message>
@@ -1402,6 +1402,10 @@
         <source>%1 rows: the test goes on, no more rows are added</source>
         <translation>%1 righe: il test continua, non si aggiungono altre righe</translation>
     </message>
+    <message>
+        <source>Autonomy: </source>
+        <translation>Autonomia: </translation>
+    </message>
 </context>
 <context>
     <name>velmora::server::CertificateUpload</name>
@@ -1763,6 +1767,38 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Known weight [gr]</source>
         <translation>Peso noto [gr]</translation>
     </message>
+    <message>
+        <source>Vbatt [mV]</source>
+        <translation>Vbatt [mV]</translation>
+    </message>
+    <message>
+        <source>Head Vout [mV]</source>
+        <translation>Vout testa [mV]</translation>
+    </message>
+    <message>
+        <source>Vdrone [mV]</source>
+        <translation>Vdrone [mV]</translation>
+    </message>
+    <message>
+        <source>Vvm [mV]</source>
+        <translation>Vvm [mV]</translation>
+    </message>
+    <message>
+        <source>Ivm [mA]</source>
+        <translation>Ivm [mA]</translation>
+    </message>
+    <message>
+        <source>R before [mOhm]</source>
+        <translation>R prima [mOhm]</translation>
+    </message>
+    <message>
+        <source>R head [mOhm]</source>
+        <translation>Rtesta[mOhm]</translation>
+    </message>
+    <message>
+        <source>R after [mOhm]</source>
+        <translation>Rdopo [mOhm]</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::CertificatePages</name>
@@ -1824,7 +1860,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Frame dia</source>
-        <translation>Frame dia</translation>
+        <translation>Diam. telaio</translation>
     </message>
     <message>
         <source>Frame thick.</source>
@@ -1868,11 +1904,11 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Batt.cap. [mAh]</source>
-        <translation>Batt.cap. [mAh]</translation>
+        <translation>Cap.batt. [mAh]</translation>
     </message>
     <message>
         <source>Batt.voltage</source>
-        <translation>Batt.voltage</translation>
+        <translation>Tensione batt.</translation>
     </message>
     <message>
         <source>Batt.peak [A]</source>
@@ -2050,6 +2086,18 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Head type list</source>
         <translation>Modello testa</translation>
     </message>
+    <message>
+        <source>New relay</source>
+        <translation>Nuovo relè</translation>
+    </message>
+    <message>
+        <source>Noise sensor</source>
+        <translation>Sensore rumore</translation>
+    </message>
+    <message>
+        <source>Lower strain gauge</source>
+        <translation>Stran gauge inferiore</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::HistoryPage</name>
@@ -2124,6 +2172,10 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Clear</source>
         <translation>Azzera</translation>
     </message>
+    <message>
+        <source>Clean</source>
+        <translation>Pulisci</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::LiveCharts</name>
@@ -2192,7 +2244,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Close link</source>
-        <translation>Close link</translation>
+        <translation>Chiudi link</translation>
     </message>
     <message>
         <source>All measures</source>
@@ -2200,7 +2252,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Fast mode</source>
-        <translation>Fast mode</translation>
+        <translation>Modo veloce</translation>
     </message>
     <message>
         <source>Environment only</source>
@@ -2208,7 +2260,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>No tx</source>
-        <translation>No tx</translation>
+        <translation>Senza tx</translation>
     </message>
     <message>
         <source>Load from head</source>
@@ -2216,7 +2268,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation>Data</translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Demo</source>
@@ -2377,6 +2429,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Connect server</source>
         <translation>Connetti Server</translation>
+    </message>
+    <message>
+        <source>Send data</source>
+        <translation>Invia dati</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2620,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation>Filter</translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Filter threshold</source>
@@ -2572,7 +2628,11 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Hov. range gr</source>
-        <translation>Hov. range gr</translation>
+        <translation>Banda hov. gr</translation>
+    </message>
+    <message>
+        <source>Beep enable</source>
+        <translation>Abilita bip</translation>
     </message>
 </context>
 <context>

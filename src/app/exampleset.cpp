@@ -1,5 +1,7 @@
 #include "exampleset.h"
 
+#include <QCoreApplication>
+
 namespace velmora::app {
 
 namespace {
@@ -84,7 +86,8 @@ void ExampleSet::fill() {
     }
     f.setText(QStringLiteral("Autonomia1"), kExampleTime);
     f.setText(QStringLiteral("FVelmora"), tr("Velmora  User Interface"));
-    f.setText(QStringLiteral("StatusBar1.2"), QStringLiteral("Autonomia: ") + kExampleTime);
+    f.setText(QStringLiteral("StatusBar1.2"),
+              QCoreApplication::translate("velmora::runs::TestRun", "Autonomy: ") + kExampleTime);
     f.setColour(QStringLiteral("ppower"), b.ROSSO);
 }
 

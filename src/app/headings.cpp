@@ -113,7 +113,7 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
     setColumn(
         thresholds, 0, 1,
         {Headings::tr("Voltage [mV]"), Headings::tr("Current [mA]"),
-         Headings::tr("VM Index [gf/W]"), Headings::tr("X load [gf]"), Headings::tr("Y load [gf]"),
+         Headings::tr("VM Index [mN/W]"), Headings::tr("X load [gf]"), Headings::tr("Y load [gf]"),
          Headings::tr("Z load [gf]"), Headings::tr("Period [s]")});
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/headings.h"
+#include "app/runtimetexts.h"
 #include "cert/certgrids.h"
 #include "cert/certnames.h"
 #include "files/tablefile.h"
@@ -395,7 +396,9 @@ void Orchestrator::Panel3Click() {
 
 void Orchestrator::lingua(int language) {
     bench_.TIPOLINGUA = language;
+    RunTimeTexts shown(fields_);
     language_.apply(language);
+    shown.retranslate();
     applyHeadings();
     testRun_.retranslate();
     emit languageChanged();

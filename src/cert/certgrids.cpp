@@ -48,12 +48,12 @@ void applyCertificateHeadings(core::Grids& grids) {
     setRow(bom, 0,
            {Translate::tr("Components"), Translate::tr("Brand"), Translate::tr("Model"),
             Translate::tr("Release")});
-    // The rows' order is not the same in every language.
+    // One order in every language, so a row keeps its meaning across a switch.
     setColumn(
         bom, 0, 1,
-        {Translate::tr("Frame", "components row 1"), Translate::tr("Motor", "components row 2"),
+        {Translate::tr("Battery", "components row 1"), Translate::tr("Motor", "components row 2"),
          Translate::tr("Propeller", "components row 3"), Translate::tr("ESC", "components row 4"),
-         Translate::tr("Imu", "components row 5"), Translate::tr("Battery", "components row 6"),
+         Translate::tr("Imu", "components row 5"), Translate::tr("Frame", "components row 6"),
          Translate::tr("GSM", "components row 7"), Translate::tr("Receiver", "components row 8"),
          Translate::tr("TX radio", "components row 9")});
 

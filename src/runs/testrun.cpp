@@ -150,7 +150,7 @@ void TestRun::Timer1Timer() {
     headStamp();  // follows the head's clock through every wrap, rows or not
     ++b_.T;
     const QString time = SecToTime(b_.T);
-    fields_.setText(QStringLiteral("StatusBar1.2"), QStringLiteral("Autonomia: ") + time);
+    fields_.setText(QStringLiteral("StatusBar1.2"), tr("Autonomy: ") + time);
     fields_.setText(QStringLiteral("Autonomia1"), time);
     fields_.setText(QStringLiteral("tempotest"), time);
     if (hooks_.oneSecond) {

@@ -188,12 +188,14 @@ QGroupBox* CalibrationPage::buildLosses(app::Orchestrator& app, FieldBinder& bin
     const std::pair<const char*, bool> fields[] = {
         {"m10", false}, {"m11", false},   {"m12", false},   {"m16", true},
         {"m17", true},  {"rprima", true}, {"Rtesta", true}, {"rdopo", true}};
-    const char* const captions[] = {"Vbatt [mV]",   "Vout testa [mV]", "Vdrone [mV]",
-                                    "Vvm [mV]",     "Ivm [mA]",        "R prima [mOhm]",
-                                    "Rtesta[mOhm]", "Rdopo [mOhm]"};
+    const char* const captions[] = {QT_TR_NOOP("Vbatt [mV]"),    QT_TR_NOOP("Head Vout [mV]"),
+                                    QT_TR_NOOP("Vdrone [mV]"),   QT_TR_NOOP("Vvm [mV]"),
+                                    QT_TR_NOOP("Ivm [mA]"),      QT_TR_NOOP("R before [mOhm]"),
+                                    QT_TR_NOOP("R head [mOhm]"), QT_TR_NOOP("R after [mOhm]")};
     for (int i = 0; i < 8; ++i) {
-        form->addRow(QLatin1String(captions[i]),
-                     edit(fields[i].first, fields[i].second, losses_, binder));
+        auto* label = new QLabel(losses_);
+        captions_.append({label, captions[i]});
+        form->addRow(label, edit(fields[i].first, fields[i].second, losses_, binder));
     }
     calib::ConnectionLosses& losses = app.losses();
     auto* buttons = new QHBoxLayout;

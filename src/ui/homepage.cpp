@@ -165,7 +165,7 @@ void HomePage::retranslate() {
     clearPayload_->setText(tr("Clear"));
     freeze1_->setText(QStringLiteral("Freeze 1"));
     freeze2_->setText(QStringLiteral("Freeze 2"));
-    clean_->setText(QStringLiteral("Clean"));
+    clean_->setText(tr("Clean"));
     charts_->retranslate();
 }
 

@@ -33,8 +33,7 @@ namespace velmora::ui {
 
 namespace names = link::names;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     : QMainWindow(parent), app_(app), binder_(new FieldBinder(app.fields(), this)) {
@@ -290,7 +289,7 @@ QWidget* MainWindow::buildBottomBar() {
     connex1_ = new QPushButton(bar);
     connex1_->setObjectName(QStringLiteral("Connex1"));
     connect(connex1_, &QPushButton::clicked, &server, &server::ServerLink::Connex1Click);
-    sendData_ = new QPushButton(QStringLiteral("SendData"), bar);
+    sendData_ = new QPushButton(bar);
     sendData_->setObjectName(QStringLiteral("SendData"));
     connect(sendData_, &QPushButton::clicked, &server, &server::ServerLink::SendDataClick);
     layout->addWidget(connex1_);
@@ -443,6 +442,7 @@ void MainWindow::retranslate() {
     end_->setText(tr("End"));
     zero_->setText(QStringLiteral("Zero"));
     connex1_->setText(tr("Connect server"));
+    sendData_->setText(tr("Send data"));
     home_->retranslate();
     settings_->retranslate();
     history_->retranslate();

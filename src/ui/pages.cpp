@@ -74,11 +74,19 @@ void AdcPage::retranslate() {
 namespace {
 // The equipment boxes with their captions, in the order of the memory frame.
 const std::pair<const char*, const char*> kEquipmentBoxes[] = {
-    {"CheckBox1", "Quorvix"},         {"CheckBox3", "ADC HX711"}, {"CheckBox4", "BMP280"},
-    {"CheckBox2", "GY801"},           {"CheckBox9", "GY521"},     {"CheckBox5", "DHT22"},
-    {"CheckBox6", "BME280"},          {"CheckBox8", "Bluetooth"}, {"CheckBox7", "4° HX711"},
-    {"CheckBox10", "Librant"},        {"Newrele", "New relè"},    {"F4en4", "Sensore rumore"},
-    {"F4en", "Stran gauge inferiore"}};
+    {"CheckBox1", "Quorvix"},
+    {"CheckBox3", "ADC HX711"},
+    {"CheckBox4", "BMP280"},
+    {"CheckBox2", "GY801"},
+    {"CheckBox9", "GY521"},
+    {"CheckBox5", "DHT22"},
+    {"CheckBox6", "BME280"},
+    {"CheckBox8", "Bluetooth"},
+    {"CheckBox7", "4° HX711"},
+    {"CheckBox10", "Librant"},
+    {"Newrele", QT_TRANSLATE_NOOP("velmora::ui::HeadPage", "New relay")},
+    {"F4en4", QT_TRANSLATE_NOOP("velmora::ui::HeadPage", "Noise sensor")},
+    {"F4en", QT_TRANSLATE_NOOP("velmora::ui::HeadPage", "Lower strain gauge")}};
 const char* const kIdentityFields[] = {"Serialetesta", "versionefw", "datafw", "tipot"};
 }  // namespace
 
@@ -87,6 +95,7 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
     setObjectName(QStringLiteral("TabSheet4"));
     auto* layout = new QHBoxLayout(this);
     auto* grid = new GridView(app.grids()[QStringLiteral("Gstorico")], this);
+    history_ = grid;
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     deleteRow_ = new QAction(grid);
@@ -122,6 +131,8 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
 }
 
 void HistoryPage::retranslate() {
+    // The reason column holds the longest words of either language.
+    history_->setColumnWidth(11, 130);
     deleteRow_->setText(tr("Delete row"));
     saveHistory_->setText(tr("Save table"));
     saveEvents_->setText(tr("Save head events"));
@@ -301,6 +312,12 @@ void HeadPage::retranslate() {
     write_->setText(tr("Write"));
     identity_->setTitle(tr("Head"));
     equipment_->setTitle(tr("Equipment"));
+    // Names of parts stay as they are; the descriptive captions follow the language.
+    for (const auto& [name, caption] : kEquipmentBoxes) {
+        if (auto* box = equipment_->findChild<QCheckBox*>(QLatin1String(name))) {
+            box->setText(tr(caption));
+        }
+    }
     const QStringList labels{tr("Head serial"), tr("Firmware version"), tr("Firmware date"),
                              tr("Head type"), tr("Head type list")};
     for (int i = 0; i < identityLabels_.size(); ++i) {

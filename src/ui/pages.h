@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 
 namespace velmora::app {
 class Orchestrator;
@@ -74,6 +75,7 @@ class HistoryPage : public QWidget {
 
   private:
     QList<QLabel*> labels_;
+    QTableView* history_ = nullptr;
     QAction* deleteRow_ = nullptr;
     QPushButton* showCharts_ = nullptr;
     QPushButton* saveHistory_ = nullptr;

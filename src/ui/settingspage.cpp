@@ -153,7 +153,7 @@ void SettingsPage::retranslate() {
     server_->retranslate();
     defaults_->setText(QStringLiteral("Default"));
     confirm_->setText(tr("Confirm"));
-    beeps_->setText(QStringLiteral("Bip enable"));
+    beeps_->setText(tr("Beep enable"));
     const QStringList labels{tr("Filter"), tr("Filter threshold"), tr("Hov. range gr")};
     for (int i = 0; i < fieldLabels_.size(); ++i) {
         fieldLabels_.at(i)->setText(labels.at(i));

@@ -154,7 +154,7 @@ TEST_F(ExampleSetTest, FillsTheWindowAndStaysWhenUnticked) {
                                                          {"tpesodrone", "1160"},
                                                          {"tpos", "0.00"},
                                                          {"Autonomia1", "8'15\""},
-                                                         {"StatusBar1.2", "Autonomia: 8'15\""},
+                                                         {"StatusBar1.2", "Autonomy: 8'15\""},
                                                          {"FVelmora", "Velmora  User Interface"}};
     for (const auto& [name, text] : texts) {
         EXPECT_EQ(fields().text(QLatin1String(name)), QString::fromUtf8(text)) << name;

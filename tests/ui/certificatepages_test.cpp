@@ -63,7 +63,7 @@ TEST_F(CertificatePagesTest, ThePagesSpeakBothLanguages) {
     w.app.MenuItem4Click();
     EXPECT_EQ(customer->title(), QStringLiteral("Customer data"));
     EXPECT_EQ(save->text(), QStringLiteral("Save Data"));
-    EXPECT_EQ(w.app.grids()[QStringLiteral("BomDrone")].cell(0, 1), QStringLiteral("Frame"));
+    EXPECT_EQ(w.app.grids()[QStringLiteral("BomDrone")].cell(0, 1), QStringLiteral("Battery"));
     EXPECT_EQ(w.app.grids()[QStringLiteral("PerditeDrone")].cell(4, 1), QStringLiteral("0.0168"));
     QStringList tabs;
     for (int i = 0; i < w.window->tabs()->count(); ++i) {

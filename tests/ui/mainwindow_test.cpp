@@ -10,28 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/orchestrator.h"
-#include "fakes.h"
-#include "ui/mainwindow.h"
+#include "windowfixture.h"
 
 namespace velmora::ui {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::WindowFixture {
   protected:
-    MainWindowTest()
-        : app(app::Services{
-              clock, beeper, prompts,
-              [this](const QString&) { return std::make_unique<fakes::FakeSerialDevice>(clock); },
-              [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; }, dir.path(),
-              QStringLiteral("Simulated head"), false}) {
-        app.FormCreate();
-        while (!app.waiting().idle()) {
-            app.waiting().PannelloAttesaClick();
-        }
-        window = std::make_unique<MainWindow>(app);
-        window->show();
-    }
     QStringList visibleTabs() const {
         QStringList out;
         for (int i = 0; i < window->tabs()->count(); ++i) {
@@ -41,13 +26,6 @@ class MainWindowTest : public ::testing::Test {
         }
         return out;
     }
-
-    QTemporaryDir dir;
-    fakes::FakeClock clock;
-    fakes::RecordingBeeper beeper;
-    fakes::ScriptedPrompts prompts;
-    app::Orchestrator app;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, OpensWithTheOperatorTabsInItalian) {
