@@ -232,6 +232,7 @@ bool isLanguageNeutral(const QString& text) {
                                     QStringLiteral("VMIs max"),
                                     QStringLiteral("VMIs min"),
                                     QStringLiteral("Simulated head"),
+                                    QStringLiteral("No com"),
                                     QStringLiteral("VELMORA"),
                                     QStringLiteral("Velmora")};
     if (same.contains(text)) {

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include "ui/windowtexts.h"
 
 namespace velmora::ui {
 namespace {
@@ -40,9 +43,9 @@ Dump dumpTexts(const QStringList& options) {
     return dump;
 }
 
-// Every line is an object with a name and a text; the texts, as a set.
-QSet<QString> textsOf(const Dump& dump) {
-    QSet<QString> texts;
+// Every line is an object with a name and a text; the texts by name.
+QMap<QString, QString> textsByName(const Dump& dump) {
+    QMap<QString, QString> texts;
     for (const QByteArray& line : dump.lines) {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
@@ -50,9 +53,15 @@ QSet<QString> textsOf(const Dump& dump) {
         const QJsonObject object = doc.object();
         EXPECT_TRUE(object.value(QStringLiteral("name")).isString()) << line.toStdString();
         EXPECT_TRUE(object.value(QStringLiteral("text")).isString()) << line.toStdString();
-        texts.insert(object.value(QStringLiteral("text")).toString());
+        texts.insert(object.value(QStringLiteral("name")).toString(),
+                     object.value(QStringLiteral("text")).toString());
     }
     return texts;
+}
+
+QSet<QString> textsOf(const Dump& dump) {
+    const QList<QString> texts = textsByName(dump).values();
+    return {texts.cbegin(), texts.cend()};
 }
 
 TEST(DumpTexts, PrintsTheWindowsTextsInTheLanguageAskedFor) {
@@ -82,6 +91,21 @@ TEST(DumpTexts, PrintsTheWindowsTextsInTheLanguageAskedFor) {
         EXPECT_TRUE(inEnglish.contains(en)) << pair.english;
         EXPECT_FALSE(inEnglish.contains(it)) << pair.italian;
     }
+    // Each place holds a text in both dumps, and no text is left in one language.
+    const QMap<QString, QString> italianByName = textsByName(italian);
+    const QMap<QString, QString> englishByName = textsByName(english);
+    EXPECT_EQ(italianByName.keys(), englishByName.keys());
+    QStringList same;
+    for (auto it = italianByName.cbegin(); it != italianByName.cend(); ++it) {
+        // The start-up notice on the waiting panel keeps the language it was shown in.
+        if (it.key().contains(QStringLiteral("/PannelloAttesa/"))) {
+            continue;
+        }
+        if (englishByName.value(it.key()) == it.value() && !isLanguageNeutral(it.value())) {
+            same.append(it.key() + QStringLiteral(" = ") + it.value());
+        }
+    }
+    EXPECT_TRUE(same.isEmpty()) << same.join(QLatin1Char('\n')).toStdString();
 }
 
 // A unit choice relabels the captions that carry the unit.
