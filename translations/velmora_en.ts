@@ -1075,34 +1075,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save data on the server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answer from server: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to server summary file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent to server table file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture sended %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture not sent because too large %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dimention: %1 Kbyte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loading error</source>
         <translation type="unfinished"></translation>
     </message>

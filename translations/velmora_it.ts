@@ -1075,34 +1075,6 @@
         <translation>I file non sono stati scritti, restano quelli precedenti: %1</translation>
     </message>
     <message>
-        <source>Save data on the server</source>
-        <translation>Salva dati su server</translation>
-    </message>
-    <message>
-        <source>Answer from server: </source>
-        <translation>Risposta dal server: </translation>
-    </message>
-    <message>
-        <source>Sent to server summary file</source>
-        <translation>Inviato al server file di riepilogo prova</translation>
-    </message>
-    <message>
-        <source>Sent to server table file</source>
-        <translation>Inviato al server file tabella dati</translation>
-    </message>
-    <message>
-        <source>Picture sended %1</source>
-        <translation>Inviata foto %1</translation>
-    </message>
-    <message>
-        <source>Picture not sent because too large %1</source>
-        <translation>Foto non inviata perchè troppo grande%1</translation>
-    </message>
-    <message>
-        <source>Dimention: %1 Kbyte</source>
-        <translation>Dimensioni: %1 Kbyte</translation>
-    </message>
-    <message>
         <source>Loading error</source>
         <translation>Lettura in corso</translation>
     </message>

@@ -37,7 +37,6 @@ int ResultCharts::seriesCount() const {
 
 ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldStore& fields,
                                const measure::Units& units) {
-    using T = ResultChartTexts;
     const double ro = link::TXTTOFLOAT(fields.text(QStringLiteral("tdensita"))).value;
     const double weight = link::TXTTOFLOAT(fields.text(QStringLiteral("tpesodrone1"))).value;
     const QString volts = units.symbol(Quantity::Voltage);
@@ -47,29 +46,31 @@ ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldS
     const QString index = units.symbol(Quantity::Index);
 
     ResultCharts r;
-    r.timeAxis = T::tr("Time [s]");
+    r.timeAxis = ResultChartTexts::tr("Time [s]");
     r.charts[ResultCharts::Voltage] = {QStringLiteral("ChartVoltage1"),
-                                       T::tr("Voltage ") + volts,
+                                       ResultChartTexts::tr("Voltage ") + volts,
                                        volts,
                                        {{QStringLiteral("voltage"), kChartBlue, {}}}};
     r.charts[ResultCharts::Current] = {QStringLiteral("ChartCorrente1"),
-                                       T::tr("Current "),
+                                       ResultChartTexts::tr("Current "),
                                        amps,
                                        {{QStringLiteral("current"), kChartBlue, {}}}};
     r.charts[ResultCharts::Power] = {QStringLiteral("ChartPotenza1"),
-                                     T::tr("Power "),
+                                     ResultChartTexts::tr("Power "),
                                      watts,
                                      {{QStringLiteral("power"), kChartBlue, {}}}};
     r.charts[ResultCharts::Thrust] = {
         QStringLiteral("ChartSpinta1"),
-        T::tr("Blue -> Thrust ") + force + T::tr("  / Red -> Load ") + force,
+        ResultChartTexts::tr("Blue -> Thrust ") + force + ResultChartTexts::tr("  / Red -> Load ") +
+            force,
         force,
         {{QStringLiteral("thrust"), kChartBlue, {}}, {QStringLiteral("load"), kChartRed, {}}}};
     // The index in blue and its standard-density value in red, as the title
     // and the live charts have them.
     r.charts[ResultCharts::Index] = {
         QStringLiteral("ChartDBI1"),
-        T::tr("Blue -> VMI ") + index + T::tr("  / Red -> VMIs ") + index,
+        ResultChartTexts::tr("Blue -> VMI ") + index + ResultChartTexts::tr("  / Red -> VMIs ") +
+            index,
         index,
         {{QStringLiteral("VMI"), kChartBlue, {}}, {QStringLiteral("VMIs"), kChartRed, {}}}};
 

@@ -2,7 +2,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -12,29 +14,41 @@
 #include "core/datafolder.h"
 #include "core/stallprobe.h"
 #include "core/systemclock.h"
+#include "measure/units.h"
 #include "sim/simulatedhead.h"
 #include "ui/exitsignals.h"
 #include "ui/mainwindow.h"
 #include "ui/overlays.h"
 #include "ui/probedapplication.h"
 #include "ui/qtprompts.h"
+#include "ui/windowtexts.h"
 
 namespace {
 
-// --help and --version only print: they are answered before the window system
-// is touched, so they work without a display.
-bool onlyPrints(int argc, char* argv[]) {
+// Whether one of names is among the options (before a "--").
+bool hasOption(int argc, char* argv[], std::initializer_list<std::string_view> names) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") {
             break;
         }
-        if (argument == "-h" || argument == "-?" || argument == "--help" ||
-            argument == "--help-all" || argument == "-v" || argument == "--version") {
+        if (std::find(names.begin(), names.end(), argument) != names.end()) {
             return true;
         }
     }
     return false;
+}
+
+// --help and --version only print: they are answered before the window system
+// is touched, so they work without a display.
+bool onlyPrints(int argc, char* argv[]) {
+    return hasOption(argc, argv, {"-h", "-?", "--help", "--help-all", "-v", "--version"});
+}
+
+// --dump-texts builds the window on the offscreen platform: it must be chosen
+// before the application starts.
+bool dumpsTexts(int argc, char* argv[]) {
+    return hasOption(argc, argv, {"--dump-texts"});
 }
 
 class CommandLine {
@@ -45,6 +59,9 @@ class CommandLine {
         parser_.addOption(simulate_);
         parser_.addOption(dataDir_);
         parser_.addOption(stallLog_);
+        parser_.addOption(dumpTexts_);
+        parser_.addOption(language_);
+        parser_.addOption(unit_);
     }
 
     // Reads the arguments, answers --help and --version (and errors) by
@@ -65,6 +82,19 @@ class CommandLine {
 
     bool simulate() const { return parser_.isSet(simulate_); }
     QString stallLog() const { return parser_.value(stallLog_); }
+    bool dumpTexts() const { return parser_.isSet(dumpTexts_); }
+    // The language number given with --language, or nullopt when the value
+    // is not 0 or 1 (said on stderr).
+    std::optional<int> language() const {
+        const QString value = parser_.value(language_);
+        if (value == QLatin1String("0") || value == QLatin1String("1")) {
+            return value.toInt();
+        }
+        std::fprintf(stderr, "velmora: --language takes 0 (Italian) or 1 (English), not %s\n",
+                     qPrintable(value));
+        return std::nullopt;
+    }
+    QStringList units() const { return parser_.values(unit_); }
     const velmora::core::DataFolder& dataFolder() const { return dataFolder_; }
 
   private:
@@ -81,8 +111,79 @@ class CommandLine {
                        "(ms since start, length in ms, the action or timer), and the longest "
                        "at exit."),
         QStringLiteral("FILE")};
+    const QCommandLineOption dumpTexts_{
+        QStringLiteral("dump-texts"),
+        QStringLiteral("Build the window offscreen in the language of --language and the units "
+                       "of --unit, print every text it holds as JSON lines {\"name\": ..., "
+                       "\"text\": ...} and end, without opening a port or writing a file.")};
+    const QCommandLineOption language_{
+        QStringLiteral("language"),
+        QStringLiteral("With --dump-texts: the language, 0 Italian (the default) or 1 English."),
+        QStringLiteral("N"), QStringLiteral("0")};
+    const QCommandLineOption unit_{
+        QStringLiteral("unit"),
+        QStringLiteral("With --dump-texts: choose item INDEX (from 0) of the unit group GROUP "
+                       "of the settings tab, e.g. scumf=1; may be repeated."),
+        QStringLiteral("GROUP=INDEX")};
     velmora::core::DataFolder dataFolder_;
 };
+
+// Applies one --unit GROUP=INDEX; a group or an index that does not exist is
+// said on stderr.
+bool chooseUnit(velmora::app::Orchestrator& app, const QString& choice) {
+    const QStringList parts = choice.split(QLatin1Char('='));
+    bool isNumber = false;
+    const int index = parts.size() == 2 ? parts.at(1).toInt(&isNumber) : -1;
+    for (int q = 0; isNumber && q < velmora::measure::kQuantityCount; ++q) {
+        const auto quantity = static_cast<velmora::measure::Quantity>(q);
+        const velmora::measure::UnitTable& table = velmora::measure::unitTable(quantity);
+        if (table.group.compare(parts.at(0), Qt::CaseInsensitive) == 0 && index >= 0 &&
+            index < table.items.size()) {
+            app.unitControls().choose(quantity, index);
+            return true;
+        }
+    }
+    std::fprintf(stderr,
+                 "velmora: --unit %s names no unit group item (GROUP=INDEX, e.g. scumf=1)\n",
+                 qPrintable(choice));
+    return false;
+}
+
+// --dump-texts: the window after start-up, in the language and units asked
+// for, printed and left at once, so nothing is written at exit.
+int dumpTexts(const CommandLine& commandLine, const velmora::core::DataFolder& dataFolder) {
+    const std::optional<int> language = commandLine.language();
+    if (!language) {
+        return 2;
+    }
+    velmora::core::SystemClock clock;
+    velmora::app::AudioBeeper beeper;
+    velmora::ui::QtPrompts prompts;
+    auto simulatedHead = std::make_shared<velmora::sim::SimulatedHead>();
+    // No port is listed, so none is searched or opened; no timer runs.
+    velmora::app::Orchestrator app(velmora::app::Services{
+        clock, beeper, prompts, velmora::app::deviceFactory(simulatedHead),
+        [] { return QStringList(); }, dataFolder.path, QString(), false, nullptr});
+    app.FormCreate();
+    velmora::ui::MainWindow window(app);
+    if (auto* about = window.findChild<velmora::ui::AboutPanel*>()) {
+        about->setDataFolder(dataFolder);
+    }
+    prompts.setParent(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    app.lingua(*language);
+    for (const QString& choice : commandLine.units()) {
+        if (!chooseUnit(app, choice)) {
+            return 2;
+        }
+    }
+    QCoreApplication::processEvents();
+    const QByteArray lines = velmora::ui::windowTextsAsJsonLines(&window);
+    std::fwrite(lines.constData(), 1, static_cast<size_t>(lines.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}
 
 // Opens the stall log the option names; without the option, or when the file
 // cannot be written (said on stderr), the program runs unprobed.
@@ -108,6 +209,13 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         CommandLine().process(application);
         return 0;
+    }
+    if (dumpsTexts(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        CommandLine commandLine;
+        commandLine.process(application);
+        return dumpTexts(commandLine, commandLine.dataFolder());
     }
 
     velmora::ui::ProbedApplication application(argc, argv);

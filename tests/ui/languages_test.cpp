@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/windowtexts.h"
 #include "windowfixture.h"
-#include "windowtexts.h"
 
 namespace velmora::ui {
 namespace {
@@ -22,7 +22,7 @@ class LanguagesTest : public testing::WindowFixture {
   protected:
     QMap<QString, QString> textsIn(int language) {
         app.lingua(language);
-        return testing::windowTexts(window.get());
+        return windowTexts(window.get());
     }
     // Where and what, for every text that reads the same in Italian and in
     // English and is not a name, a unit or a caption kept in one wording.
@@ -31,7 +31,7 @@ class LanguagesTest : public testing::WindowFixture {
         const QMap<QString, QString> english = textsIn(1);
         QStringList same;
         for (auto it = italian.cbegin(); it != italian.cend(); ++it) {
-            if (english.value(it.key()) == it.value() && !testing::isLanguageNeutral(it.value())) {
+            if (english.value(it.key()) == it.value() && !isLanguageNeutral(it.value())) {
                 same.append(it.key() + QStringLiteral(" = ") + it.value());
             }
         }
@@ -122,7 +122,7 @@ TEST_F(LanguagesTest, AUnitChangeRelabelsWithoutSwitchingLanguage) {
     ASSERT_NE(kgf, nullptr);
     kgf->click();  // the settings tab is not on screen
     EXPECT_EQ(status.cell(0, 4).toStdString(), "Max payload [kgF]");
-    const QMap<QString, QString> texts = testing::windowTexts(window.get());
+    const QMap<QString, QString> texts = windowTexts(window.get());
     EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
                             [](const QString& t) { return t.contains(QStringLiteral("[kgF]")); }));
     EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(), [](const QString& t) {

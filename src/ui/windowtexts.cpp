@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,19 +19,36 @@
 #include <QTextDocument>
 #include <QValueAxis>
 
-namespace velmora::ui::testing {
+namespace velmora::ui {
 
 namespace {
+
+QString segmentOf(const QObject* object) {
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
 
 QString pathOf(const QObject* object) {
     QStringList parts;
     for (const QObject* o = object; o != nullptr; o = o->parent()) {
-        parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
-                                                : o->objectName());
+        QString part = segmentOf(o);
+        // Siblings that read alike are told apart by their place among them.
+        if (const QObject* parent = o->parent()) {
+            int place = 0;
+            int alike = 0;
+            for (const QObject* sibling : parent->children()) {
+                if (segmentOf(sibling) == part) {
+                    place = sibling == o ? alike : place;
+                    ++alike;
+                }
+            }
+            if (alike > 1) {
+                part += QStringLiteral("[%1]").arg(place);
+            }
+        }
+        parts.prepend(part);
     }
-    // The pointer keeps two unnamed siblings of one class apart.
-    return parts.join(QLatin1Char('/')) +
-           QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(object), 0, 16);
+    return parts.join(QLatin1Char('/'));
 }
 
 QString plain(const QString& text) {
@@ -149,6 +168,17 @@ QMap<QString, QString> windowTexts(QWidget* window) {
     return collect.texts;
 }
 
+QByteArray windowTextsAsJsonLines(QWidget* window) {
+    const QMap<QString, QString> texts = windowTexts(window);
+    QByteArray lines;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QJsonObject line{{QStringLiteral("name"), it.key()},
+                               {QStringLiteral("text"), it.value()}};
+        lines += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+    }
+    return lines;
+}
+
 bool isLanguageNeutral(const QString& text) {
     // Names of parts, products and people's fields, captions the bench shows
     // the same in both languages, and data the window holds.
@@ -202,6 +232,7 @@ bool isLanguageNeutral(const QString& text) {
                                     QStringLiteral("VMIs max"),
                                     QStringLiteral("VMIs min"),
                                     QStringLiteral("Simulated head"),
+                                    QStringLiteral("No com"),
                                     QStringLiteral("VELMORA"),
                                     QStringLiteral("Velmora")};
     if (same.contains(text)) {
@@ -228,4 +259,4 @@ bool isLanguageNeutral(const QString& text) {
     return neutral.match(text).hasMatch();
 }
 
-}  // namespace velmora::ui::testing
+}  // namespace velmora::ui

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
 class QWidget;
 
-namespace velmora::ui::testing {
+namespace velmora::ui {
 
 // Every text a window holds that an operator can read: captions, titles,
 // labels, tooltips, placeholders, menu and list items, tab titles, grid
@@ -14,8 +15,11 @@ namespace velmora::ui::testing {
 // for the same window, so two calls can be compared after a language switch.
 QMap<QString, QString> windowTexts(QWidget* window);
 
+// The same texts as JSON lines {"name": …, "text": …}, sorted by name.
+QByteArray windowTextsAsJsonLines(QWidget* window);
+
 // A text that reads the same in every language: empty, numbers, units,
 // symbols, or a name on the allow-list.
 bool isLanguageNeutral(const QString& text);
 
-}  // namespace velmora::ui::testing
+}  // namespace velmora::ui
