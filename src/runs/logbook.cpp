@@ -1,6 +1,7 @@
 #include "logbook.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -21,7 +22,9 @@ bool Logbook::load(const QString& path) {
         encoding_ = core::TextEncoding::Utf8;
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A folder, device or pipe in the logbook's place is not a logbook (and a
+    // pipe would hold the read until something writes into it).
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return false;
     }
     core::DecodedText decoded = core::decodeText(file.readAll());
@@ -35,6 +38,11 @@ bool Logbook::load(const QString& path) {
 }
 
 bool Logbook::save(const QString& path) const {
+    // Only a regular file is replaced: a folder, device or pipe stays as it is.
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !target.isFile()) {
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         return false;
@@ -44,7 +52,7 @@ bool Logbook::save(const QString& path) const {
         text += line + QLatin1Char('\n');
     }
     const QByteArray bytes = core::encodeText(text, encoding_);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 }  // namespace velmora::runs

@@ -1,7 +1,10 @@
 #include "runs/logbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -49,6 +52,27 @@ TEST(Logbook, KeepsTheEncodingOfItsFile) {
         const QString text = (c.existing ? kept : QString()) + memo.lines().last() + '\n';
         EXPECT_EQ(saved.readAll().toStdString(), core::encodeText(text, c.saved).toStdString())
             << c.name;
+    }
+}
+
+// A folder or a pipe where the logbook belongs is neither read (a pipe would
+// hold the read) nor replaced; the lines in memory stay.
+TEST(Logbook, OnlyARegularFileIsReadOrReplaced) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.log"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.log"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {folder, pipe}) {
+        core::TextMemo memo;
+        fakes::FakeClock clock;
+        Logbook logbook(memo, clock);
+        logbook.AddLogbook(QStringLiteral("Avvio programma"));
+        EXPECT_FALSE(logbook.load(path)) << path.toStdString();
+        EXPECT_EQ(memo.lines().size(), 1);
+        EXPECT_FALSE(logbook.save(path)) << path.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isFile());
+        EXPECT_TRUE(QFileInfo::exists(path));
     }
 }
 
