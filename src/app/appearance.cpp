@@ -6,8 +6,6 @@ namespace {
 const QString kHints = QStringLiteral("MenuItem34");
 const QString kFlightTestItem = QStringLiteral("ShowFlightTest");
 const QString kFlightTestTab = QStringLiteral("TabSheet8");
-constexpr quint32 kWindowColour = 0x00FFFFFF;
-constexpr quint32 kFormColour = 0x00F0F0F0;
 // Rows of the live measures grid that take the scheme's cell colours.
 constexpr int kLiveRows = 27;
 }  // namespace
@@ -87,7 +85,7 @@ void Appearance::coloremisure(quint32 c, quint32 t, quint32 c1, quint32 c2, quin
     const int rows = qMin(kLiveRows, live.rows());
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column <= 3; ++column) {
-            live.setCellColours(column, row, t, row % 2 == 0 ? kWindowColour : kFormColour);
+            live.setCellColours(column, row, t, measure::colours::liveRowBackground(row));
         }
     }
     emit schemeChanged();

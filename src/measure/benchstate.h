@@ -13,6 +13,10 @@ inline constexpr quint32 kTesto = 0x0044546A;         // text and captions
 inline constexpr quint32 kCampiNonEdit = 0x00D6DCE4;  // read-only fields, background
 inline constexpr quint32 kCampiEdit = 0x00DDEBF7;     // editable fields
 inline constexpr quint32 kTestRunRed = 0x000000FF;
+// The live measures grid's rows alternate window white and form grey.
+inline constexpr quint32 liveRowBackground(int row) {
+    return row % 2 == 0 ? 0x00FFFFFF : 0x00F0F0F0;
+}
 }  // namespace colours
 
 // The bench state: measured, computed, calibration and status values shared by

@@ -16,8 +16,6 @@ const QString kLabels[4] = {QStringLiteral("lsha1"), QStringLiteral("lsha2"),
                             QStringLiteral("lsha3"), QStringLiteral("lsha4")};
 const QString kCircles[4] = {QStringLiteral("Sha1"), QStringLiteral("sha2"), QStringLiteral("sha3"),
                              QStringLiteral("Sha4")};
-constexpr quint32 kWindowColour = 0x00FFFFFF;
-constexpr quint32 kFormColour = 0x00F0F0F0;
 constexpr quint32 kAlarmText = 0x00000000;
 constexpr quint32 kAlarmBack = 0x000000FF;
 
@@ -221,8 +219,7 @@ void ValueChecks::ColoreRiga(int row, int kind) {
         if (kind == 1) {
             measures.setCellColours(column, row, kAlarmText, kAlarmBack);
         } else {
-            measures.setCellColours(column, row, b_.COLORETESTO,
-                                    row % 2 == 0 ? kWindowColour : kFormColour);
+            measures.setCellColours(column, row, b_.COLORETESTO, colours::liveRowBackground(row));
         }
     }
 }

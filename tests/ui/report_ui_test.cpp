@@ -18,26 +18,14 @@
 #include "ui/mainwindow.h"
 #include "ui/reportprinting.h"
 #include "ui/resultchartspage.h"
+#include "windowfixture.h"
 
 namespace velmora::ui {
 namespace {
 
-class ReportWindowTest : public ::testing::Test {
+class ReportWindowTest : public testing::WindowFixture {
   protected:
-    ReportWindowTest()
-        : app(app::Services{clock,
-                            beeper,
-                            prompts,
-                            {},
-                            [] { return QStringList(); },
-                            dir.path(),
-                            QString(),
-                            false}) {
-        app.FormCreate();
-        while (!app.waiting().idle()) {
-            app.waiting().PannelloAttesaClick();
-        }
-        window = std::make_unique<MainWindow>(app);
+    ReportWindowTest() {
         printing = window->findChild<ReportPrinting*>();
         charts = window->findChild<ResultChartsPage*>(QStringLiteral("TabSheet7"));
         printing->setPrintDialog([this](QPrinter& printer) {
@@ -73,12 +61,6 @@ class ReportWindowTest : public ::testing::Test {
     }
     void showCharts() { window->findChild<QPushButton*>(QStringLiteral("ShowGrafici"))->click(); }
 
-    QTemporaryDir dir;
-    fakes::FakeClock clock;
-    fakes::RecordingBeeper beeper;
-    fakes::ScriptedPrompts prompts;
-    app::Orchestrator app;
-    std::unique_ptr<MainWindow> window;
     ReportPrinting* printing = nullptr;
     ResultChartsPage* charts = nullptr;
     int dialogs = 0;

@@ -15,27 +15,15 @@
 #include "fakes.h"
 #include "ui/mainwindow.h"
 #include "ui/viewlooks.h"
+#include "windowfixture.h"
 
 namespace velmora::ui {
 namespace {
 
 // The window on fake ports. With VELMORA_SHOTS set to a folder, the tests that
 // show a layout or the example also save a picture of the window there.
-class ViewLooksTest : public ::testing::Test {
+class ViewLooksTest : public testing::WindowFixture {
   protected:
-    ViewLooksTest()
-        : app(app::Services{
-              clock, beeper, prompts,
-              [this](const QString&) { return std::make_unique<fakes::FakeSerialDevice>(clock); },
-              [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; }, dir.path(), QString(),
-              false}) {
-        app.FormCreate();
-        while (!app.waiting().idle()) {
-            app.waiting().PannelloAttesaClick();
-        }
-        window = std::make_unique<MainWindow>(app);
-        window->show();
-    }
     void TearDown() override { app.Timer1().stop(); }
 
     QWidget* part(const char* name) const { return window->findChild<QWidget*>(name); }
@@ -59,13 +47,6 @@ class ViewLooksTest : public ::testing::Test {
         EXPECT_TRUE(area.contains(at)) << name;
         EXPECT_GT(w->width(), 0) << name;
     }
-
-    QTemporaryDir dir;
-    fakes::FakeClock clock;
-    fakes::RecordingBeeper beeper;
-    fakes::ScriptedPrompts prompts;
-    app::Orchestrator app;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ViewLooksTest, ThreeLayoutsShareTheWindowAtBothScreenSizes) {
