@@ -35,12 +35,6 @@ void addReadOnlyRows(QFormLayout* form, std::initializer_list<const char*> names
 }
 }  // namespace
 
-QWidget* emptyPage(const QString& name, QWidget* parent) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    return page;
-}
-
 AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet2"));
     auto* page = new QVBoxLayout(this);

@@ -96,7 +96,4 @@ class AnalysisPage : public QWidget {
     QPushButton* save_ = nullptr;
 };
 
-// A page whose content arrives with a later part of the program.
-QWidget* emptyPage(const QString& name, QWidget* parent);
-
 }  // namespace velmora::ui
