@@ -4,15 +4,11 @@
 <context>
     <name>BenchConfig</name>
     <message>
-        <source>Error: configuration file </source>
+        <source>Error: configuration file %1  not found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder is </source>
+        <source>The folder is %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,16 +4,12 @@
 <context>
     <name>BenchConfig</name>
     <message>
-        <source>Error: configuration file </source>
-        <translation>Errore: file di configurazione </translation>
+        <source>Error: configuration file %1  not found</source>
+        <translation>Errore: file di configurazione %1  non trovato</translation>
     </message>
     <message>
-        <source>  not found</source>
-        <translation>  non trovato</translation>
-    </message>
-    <message>
-        <source>The folder is </source>
-        <translation>La cartella di riferimento è :</translation>
+        <source>The folder is %1</source>
+        <translation>La cartella di riferimento è :%1</translation>
     </message>
     <message>
         <source>Error: configuration file %1 cannot be read</source>

@@ -165,10 +165,6 @@ TEST(DumpTexts, PrintsTheWindowsTextsInTheLanguageAskedFor) {
     EXPECT_EQ(italianByName.keys(), englishByName.keys());
     QStringList same;
     for (auto it = italianByName.cbegin(); it != italianByName.cend(); ++it) {
-        // The start-up notice on the waiting panel keeps the language it was shown in.
-        if (it.key().contains(QStringLiteral("/PannelloAttesa/"))) {
-            continue;
-        }
         if (englishByName.value(it.key()) == it.value() && !isLanguageNeutral(it.value())) {
             same.append(it.key() + QStringLiteral(" = ") + it.value());
         }
