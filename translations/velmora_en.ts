@@ -4,15 +4,11 @@
 <context>
     <name>BenchConfig</name>
     <message>
-        <source>Error: configuration file </source>
+        <source>Error: configuration file %1  not found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder is </source>
+        <source>The folder is %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -61,6 +57,90 @@
 </context>
 <context>
     <name>Headings</name>
+    <message>
+        <source>Offset straingage 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset straingage 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset straingage 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K straingage 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K straingage 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K straingage 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum strain gage strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum drone&apos;s weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head resistance [mOhm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current n0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K straingauge 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset straingauge 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance before head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance after head</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Measure</source>
         <translation type="unfinished"></translation>
@@ -167,7 +247,7 @@
     </message>
     <message>
         <source>Variation thrust witth standard air density 1.225 kg/m3 </source>
-        <translation type="unfinished"></translation>
+        <translation>Variation thrust with standard air density 1.225 kg/m3 </translation>
     </message>
     <message>
         <source>Variation VMI with standard air density 1.225 kg/m3 </source>
@@ -175,11 +255,11 @@
     </message>
     <message>
         <source>Hortogonal load on the strain gage </source>
-        <translation type="unfinished"></translation>
+        <translation>Orthogonal load on the strain gage </translation>
     </message>
     <message>
         <source>Offset hortogonal load </source>
-        <translation type="unfinished"></translation>
+        <translation>Offset orthogonal load </translation>
     </message>
     <message>
         <source>Load - offset </source>
@@ -211,7 +291,7 @@
     </message>
     <message>
         <source>Horizzontal load on the head </source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal load on the head </translation>
     </message>
     <message>
         <source>Voltage [mV]</source>
@@ -354,7 +434,7 @@
     </message>
     <message>
         <source>Environment condictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Environment conditions</translation>
     </message>
     <message>
         <source>Temperature </source>
@@ -366,7 +446,7 @@
     </message>
     <message>
         <source>Umidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>Air density </source>
@@ -390,7 +470,7 @@
     </message>
     <message>
         <source>Hovering tollerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovering tolerance</translation>
     </message>
     <message>
         <source>Electrical measures</source>
@@ -430,7 +510,7 @@
     </message>
     <message>
         <source>Ratio thrust/weigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio thrust/weight</translation>
     </message>
     <message>
         <source>Max thrust</source>
@@ -1278,7 +1358,7 @@
     </message>
     <message>
         <source>Overload drone weigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Overload drone weight</translation>
     </message>
 </context>
 <context>
@@ -1403,11 +1483,11 @@
     </message>
     <message>
         <source>Dimention: %1 Kbyte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension: %1 Kbyte</translation>
     </message>
     <message>
         <source>Picture sended %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture sent %1</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2486,25 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::QtPrompts</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ReportPrinting</name>
     <message>
         <source>Operation not possible during the test</source>
@@ -2516,6 +2615,22 @@ Click anywhere on this panel to close it</source>
 </context>
 <context>
     <name>velmora::ui::SettingsPage</name>
+    <message>
+        <source>Metro, kilo, system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimetre, gram, second system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British imperial system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United States customary system</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Units of measure</source>
         <translation type="unfinished"></translation>

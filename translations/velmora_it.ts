@@ -4,16 +4,12 @@
 <context>
     <name>BenchConfig</name>
     <message>
-        <source>Error: configuration file </source>
-        <translation>Errore: file di configurazione </translation>
+        <source>Error: configuration file %1  not found</source>
+        <translation>Errore: file di configurazione %1  non trovato</translation>
     </message>
     <message>
-        <source>  not found</source>
-        <translation>  non trovato</translation>
-    </message>
-    <message>
-        <source>The folder is </source>
-        <translation>La cartella di riferimento è :</translation>
+        <source>The folder is %1</source>
+        <translation>La cartella di riferimento è :%1</translation>
     </message>
     <message>
         <source>Error: configuration file %1 cannot be read</source>
@@ -61,6 +57,90 @@
 </context>
 <context>
     <name>Headings</name>
+    <message>
+        <source>Offset straingage 1</source>
+        <translation>Offset cella di carico 1</translation>
+    </message>
+    <message>
+        <source>Offset straingage 2</source>
+        <translation>Offset cella di carico 2</translation>
+    </message>
+    <message>
+        <source>Offset straingage 3</source>
+        <translation>Offset cella di carico 3</translation>
+    </message>
+    <message>
+        <source>K straingage 1</source>
+        <translation>m cella di carico 1</translation>
+    </message>
+    <message>
+        <source>K straingage 2</source>
+        <translation>m cella di carico 2</translation>
+    </message>
+    <message>
+        <source>K straingage 3</source>
+        <translation>m cella di carico 3</translation>
+    </message>
+    <message>
+        <source>Head diameter</source>
+        <translation>Diametro testa</translation>
+    </message>
+    <message>
+        <source>Head weight</source>
+        <translation>Peso testa</translation>
+    </message>
+    <message>
+        <source>Maximum strain gage strength</source>
+        <translation>Massima forza sensore</translation>
+    </message>
+    <message>
+        <source>Maximum drone&apos;s weight</source>
+        <translation>Massimo carico</translation>
+    </message>
+    <message>
+        <source>Head resistance [mOhm]</source>
+        <translation>Resistenza testa [mOhm]</translation>
+    </message>
+    <message>
+        <source>Current n0</source>
+        <translation>n0 corrente</translation>
+    </message>
+    <message>
+        <source>Current m</source>
+        <translation>m corrente</translation>
+    </message>
+    <message>
+        <source>Voltage m</source>
+        <translation>m tensione</translation>
+    </message>
+    <message>
+        <source>Arm weight</source>
+        <translation>peso braccetti</translation>
+    </message>
+    <message>
+        <source>Arm length</source>
+        <translation>lunghezza braccetti</translation>
+    </message>
+    <message>
+        <source>K straingauge 4</source>
+        <translation>m cella di carico 4</translation>
+    </message>
+    <message>
+        <source>Offset straingauge 4</source>
+        <translation>Offset cella di carico 4</translation>
+    </message>
+    <message>
+        <source>Measure compensation</source>
+        <translation>Coefficiente correttivo</translation>
+    </message>
+    <message>
+        <source>Resistance before head</source>
+        <translation>Resistenza prima testa</translation>
+    </message>
+    <message>
+        <source>Resistance after head</source>
+        <translation>Resistenza dopo testa</translation>
+    </message>
     <message>
         <source>Measure</source>
         <translation>Misure</translation>
@@ -2408,6 +2488,25 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::QtPrompts</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ReportPrinting</name>
     <message>
         <source>Operation not possible during the test</source>
@@ -2518,6 +2617,22 @@ Fare clic sul pannello per chiuderlo</translation>
 </context>
 <context>
     <name>velmora::ui::SettingsPage</name>
+    <message>
+        <source>Metro, kilo, system</source>
+        <translation>Sistema MKS metro kilogrammo secondo</translation>
+    </message>
+    <message>
+        <source>Centimetre, gram, second system</source>
+        <translation>Sistema CGS centimetro grammo secondo</translation>
+    </message>
+    <message>
+        <source>British imperial system</source>
+        <translation>Sistema imperiale britannico</translation>
+    </message>
+    <message>
+        <source>United States customary system</source>
+        <translation>Sistema consuetudinario americano</translation>
+    </message>
     <message>
         <source>Units of measure</source>
         <translation>Unità di misura</translation>

@@ -105,6 +105,33 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
         results.setCell(column, 0, resultHeadings.at(column));
     }
 
+    // What each word of the head's parameter memory holds, by its address.
+    setColumn(grids[QStringLiteral("ParamTesta")], 3, 1,
+              {Headings::tr("Offset straingage 1"),
+               Headings::tr("Offset straingage 2"),
+               Headings::tr("Offset straingage 3"),
+               Headings::tr("K straingage 1"),
+               Headings::tr("K straingage 2"),
+               Headings::tr("K straingage 3"),
+               Headings::tr("Head diameter"),
+               Headings::tr("Head weight"),
+               Headings::tr("Maximum strain gage strength"),
+               Headings::tr("Maximum drone's weight"),
+               Headings::tr("Head resistance [mOhm]"),
+               Headings::tr("Current n0"),
+               Headings::tr("Current m"),
+               Headings::tr("Voltage m"),
+               Headings::tr("Arm weight"),
+               Headings::tr("Arm length"),
+               Headings::tr("K straingauge 4"),
+               Headings::tr("Offset straingauge 4"),
+               Headings::tr("Measure compensation"),
+               Headings::tr("Resistance before head"),
+               Headings::tr("Resistance after head"),
+               QStringLiteral("aux"),
+               QStringLiteral("aux"),
+               QStringLiteral("aux")});
+
     core::TextGrid& thresholds = grids[QStringLiteral("ALLARMPAR")];
     thresholds.setCell(0, 0, Headings::tr("Measure"));
     thresholds.setCell(1, 0, QStringLiteral("DM"));

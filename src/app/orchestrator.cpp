@@ -108,7 +108,7 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     timer1_.setInterval(1000);
     timer3_.setInterval(1000);
     timer4_.setInterval(1000);
-    language_.apply(bench_.TIPOLINGUA);
+    applyLanguage(bench_.TIPOLINGUA);
     linkControls_.setSimulatedPort(services_.simulatedPort);
     createGrids();
     setStartTexts();
@@ -312,7 +312,7 @@ void Orchestrator::FormCreate() {
     config_.LeggiDati(filePath(QStringLiteral("velmora.ini")));
 
     // Messages from here on speak the stored language.
-    language_.apply(b.TIPOLINGUA);
+    applyLanguage(b.TIPOLINGUA);
     // The certificate saved last, with its customer code and first photo.
     certificates_.startUp();
     openStartPort();
@@ -394,11 +394,19 @@ void Orchestrator::Panel3Click() {
     fields_.setVisible(QStringLiteral("Panel3"), false);
 }
 
+void Orchestrator::applyLanguage(int language) {
+    language_.apply(language);
+    // Behind the catalogue it would not hear of the texts it answers.
+    textOrigins_.reinstall();
+}
+
 void Orchestrator::lingua(int language) {
     bench_.TIPOLINGUA = language;
     RunTimeTexts shown(fields_);
-    language_.apply(language);
+    const TextOrigins::Shown notices = textOrigins_.shownNow();
+    applyLanguage(language);
     shown.retranslate();
+    waiting_.retranslate([&notices](const QString& text) { return notices.again(text); });
     applyHeadings();
     testRun_.retranslate();
     emit languageChanged();

@@ -13,6 +13,7 @@
 #include "app/linkcontrols.h"
 #include "app/linkwatchdog.h"
 #include "app/measureengine.h"
+#include "app/textorigins.h"
 #include "app/unitcontrols.h"
 #include "calib/calibration.h"
 #include "calib/connectionlosses.h"
@@ -141,6 +142,8 @@ class Orchestrator : public QObject {
     void languageChanged();
 
   private:
+    // Installs the catalogue of a language, the text origins ahead of it.
+    void applyLanguage(int language);
     void createGrids();
     void setStartTexts();
     runs::TestRun::Hooks testRunHooks();
@@ -162,6 +165,7 @@ class Orchestrator : public QObject {
     core::TextMemo trace_;
     core::TextMemo logbookMemo_;
     WaitingPanel waiting_;
+    TextOrigins textOrigins_;
     core::Language language_;
     link::SerialLink serial_;
     link::CommandSender sender_;

@@ -132,6 +132,20 @@ void WaitingPanel::PannelloAttesaClick() {
     showNext();
 }
 
+void WaitingPanel::retranslate(const std::function<QString(const QString&)>& remake) {
+    for (Notice& n : queue_) {
+        n.title = remake(n.title);
+        n.detail = remake(n.detail);
+    }
+    const QString title = remake(title_);
+    const QString detail = remake(detail_);
+    if (title != title_ || detail != detail_) {
+        title_ = title;
+        detail_ = detail;
+        emit changed();
+    }
+}
+
 void WaitingPanel::whenIdle(std::function<void()> done) {
     callbacks_.append({std::move(done), false});
     runDueCallbacks();

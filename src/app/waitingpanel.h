@@ -40,6 +40,9 @@ class WaitingPanel : public QObject {
     void PannelloAttesaClick();
     // Runs what is due now; the timer's handler.
     void poll();
+    // Re-makes the texts of the notice on show and of those waiting, as after
+    // a language switch; remake returns a text it does not know as it is.
+    void retranslate(const std::function<QString(const QString&)>& remake);
     // Calls done once every queued notice has been shown (at once when idle).
     void whenIdle(std::function<void()> done);
     // Calls done once no notice but the head's waits or shows: the end of the

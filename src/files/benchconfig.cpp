@@ -180,9 +180,10 @@ bool BenchConfig::LeggiDati(const QString& path) {
     const QString found = findCaseInsensitive(path);
     if (found.isEmpty()) {
         if (hooks_.notice) {
-            hooks_.notice(Translate::tr("Error: configuration file ") + QFileInfo(path).fileName() +
-                              Translate::tr("  not found"),
-                          Translate::tr("The folder is ") + QFileInfo(path).absolutePath(), 3);
+            // Whole sentences, so the notice can be made again after a switch.
+            hooks_.notice(Translate::tr("Error: configuration file %1  not found")
+                              .arg(QFileInfo(path).fileName()),
+                          Translate::tr("The folder is %1").arg(QFileInfo(path).absolutePath()), 3);
         }
         return false;
     }

@@ -18,6 +18,9 @@ constexpr int kRowStep = 100;
 // Texts keep this far from the paper's right edge.
 constexpr int kRightMargin = 200;
 const QString kGap = QStringLiteral("      ");
+// The environment line holds five figures: narrower gaps keep it inside the
+// margin in English too.
+const QString kNarrowGap = QStringLiteral("    ");
 
 // A figure the form keeps in one fixed unit, shown in the selected unit of
 // its kind so it matches the unit symbol printed after it. Texts that are not
@@ -126,12 +129,12 @@ Page firstPage(const Captions& c, const core::FieldStore& fields, const measure:
     text(250, 2550, 10, c.environment + QStringLiteral(": "));
     text(250, 2750, 10,
          c.temperature + QStringLiteral(": ") + f.internal("taria", Quantity::Temperature) +
-             f.unit(Quantity::Temperature) + kGap + c.pressure + QStringLiteral(": ") +
-             f.internal("tpressione", Quantity::Pressure) + f.unit(Quantity::Pressure) + kGap +
-             c.humidity + QStringLiteral(": ") + f.text("tumidita") + QStringLiteral(" %") + kGap +
-             c.airDensity + QStringLiteral(": ") + f.internal("tdensita", Quantity::Density) +
-             f.unit(Quantity::Density) + kGap + c.densityVariation + QStringLiteral(": ") +
-             densityPercent + QLatin1Char('%'));
+             f.unit(Quantity::Temperature) + kNarrowGap + c.pressure + QStringLiteral(": ") +
+             f.internal("tpressione", Quantity::Pressure) + f.unit(Quantity::Pressure) +
+             kNarrowGap + c.humidity + QStringLiteral(": ") + f.text("tumidita") +
+             QStringLiteral(" %") + kNarrowGap + c.airDensity + QStringLiteral(": ") +
+             f.internal("tdensita", Quantity::Density) + f.unit(Quantity::Density) + kNarrowGap +
+             c.densityVariation + QStringLiteral(": ") + densityPercent + QLatin1Char('%'));
     text(250, 3000, 10, c.generalConditions + QStringLiteral(": "));
     text(250, 3200, 10,
          c.testTime + QStringLiteral(": ") + f.text("TDurataProva") + QStringLiteral("Sec") + kGap +

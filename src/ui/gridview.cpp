@@ -1,6 +1,8 @@
 #include "gridview.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "ui/fieldbinder.h"
 
@@ -25,6 +27,96 @@ GridView::GridView(core::TextGrid& grid, QWidget* parent) : QTableView(parent), 
     verticalHeader()->setDefaultSectionSize(22);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the cells that changed are measured: the samples' cells change
+    // often, the headings seldom.
+    connect(&proxy_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                fitHeadings(from.row(), to.row(), from.column(), to.column());
+            });
+    connect(&proxy_, &QAbstractItemModel::modelReset, this, &GridView::fitAll);
+    connect(&proxy_, &QAbstractItemModel::columnsInserted, this, &GridView::fitAll);
+    fitAll();
+}
+
+int GridView::neededWidth(int column, int row) const {
+    const QModelIndex index = proxy_.index(row, column);
+    if (proxy_.data(index, Qt::DisplayRole).toString().isEmpty()) {
+        return 0;
+    }
+    return sizeHintForIndex(index).width() + 2;
+}
+
+int GridView::firstColumnLimit() const {
+    const int others = qMax(0, proxy_.columnCount() - 1);
+    // The viewport may not have followed a resize yet: the frame's inside
+    // bounds it too.
+    const int inside = qMin(viewport()->width(), contentsRect().width());
+    return qMax(horizontalHeader()->defaultSectionSize(), inside - kFieldRoom * others);
+}
+
+void GridView::fitHeadings(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    if (firstColumn == 0 && proxy_.columnCount() > 1) {
+        int needed = 0;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            needed = qMax(needed, neededWidth(0, row));
+        }
+        const int width = qMin(needed, firstColumnLimit());
+        if (width > columnWidth(0)) {
+            setColumnWidth(0, width);
+        }
+    }
+    // The last column stretches to the view's edge.
+    if (firstRow == 0) {
+        for (int column = qMax(1, firstColumn);
+             column <= lastColumn && column < proxy_.columnCount() - 1; ++column) {
+            const int needed = neededWidth(column, 0);
+            if (needed > columnWidth(column)) {
+                setColumnWidth(column, needed);
+            }
+        }
+    }
+}
+
+void GridView::fitAll() {
+    if (proxy_.rowCount() > 0 && proxy_.columnCount() > 0) {
+        fitHeadings(0, proxy_.rowCount() - 1, 0, proxy_.columnCount() - 1);
+    }
+}
+
+QString GridView::elidedText(const QModelIndex& index) const {
+    const QString text = proxy_.data(index, Qt::DisplayRole).toString();
+    if (text.isEmpty() || neededWidth(index.column(), index.row()) <= columnWidth(index.column())) {
+        return QString();
+    }
+    return text;
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString whole = index.isValid() ? elidedText(index) : QString();
+        if (!whole.isEmpty() && proxy_.data(index, Qt::ToolTipRole).toString().isEmpty()) {
+            QToolTip::showText(help->globalPos(), whole, viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (columnWidth(0) > firstColumnLimit()) {
+        setColumnWidth(0, firstColumnLimit());
+    }
+    fitAll();
+}
+
+void GridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitAll();
+    }
 }
 
 }  // namespace velmora::ui

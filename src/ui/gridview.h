@@ -8,10 +8,27 @@
 namespace velmora::ui {
 
 // Shows a text grid; its cell colours become the cells' pens and fills.
+//
+// Row 0 and column 0 hold the grid's headings. A column grows to fit its
+// heading in row 0 and the first column grows to fit its widest cell, up to
+// what leaves the other columns kFieldRoom pixels each; a first-column text
+// wider than that is elided and shows whole as the cell's tooltip.
 class GridView : public QTableView {
     Q_OBJECT
   public:
+    static constexpr int kFieldRoom = 64;
+
     GridView(core::TextGrid& grid, QWidget* parent = nullptr);
+
+    // The whole text of a cell that does not fit its column, else empty.
+    QString elidedText(const QModelIndex& index) const;
+    // The widest the first column may grow at the view's present width.
+    int firstColumnLimit() const;
+
+  protected:
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     class ColourProxy : public QIdentityProxyModel {
@@ -19,6 +36,9 @@ class GridView : public QTableView {
         using QIdentityProxyModel::QIdentityProxyModel;
         QVariant data(const QModelIndex& index, int role) const override;
     };
+    void fitHeadings(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    void fitAll();
+    int neededWidth(int column, int row) const;
     ColourProxy proxy_;
 };
 

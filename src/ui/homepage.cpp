@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,9 +55,9 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
         }
     });
 
-    layout->addWidget(sideBox, 2);
-    layout->addLayout(middle, 3);
-    layout->addWidget(charts_, 4);
+    layout->addWidget(sideBox, 3);
+    layout->addLayout(middle, 4);
+    layout->addWidget(charts_, 5);
     retranslate();
 }
 
@@ -73,7 +74,7 @@ QWidget* HomePage::buildReadOuts(FieldBinder& binder) {
         value->setReadOnly(true);
         value->setAlignment(Qt::AlignRight);
         QFont big = value->font();
-        big.setPointSize(big.pointSize() + (index == 0 ? 12 : 6));
+        big.setPointSize(big.pointSize() + (index == 0 ? 9 : 5));
         big.setBold(true);
         value->setFont(big);
         binder.bind(caption);
@@ -89,7 +90,9 @@ QWidget* HomePage::buildReadOuts(FieldBinder& binder) {
 
 QWidget* HomePage::buildWeights(app::Orchestrator& app, FieldBinder& binder) {
     weights_ = new QGroupBox(this);
-    auto* row = new QHBoxLayout(weights_);
+    // The drone's weight above the payload, so the middle column stays narrow
+    // enough for both languages' captions at 1280 pixels.
+    auto* rows = new QGridLayout(weights_);
     calib::Zeroing& zeroing = app.zeroing();
     auto field = [&](const char* name) {
         auto* edit = new QLineEdit(weights_);
@@ -111,15 +114,14 @@ QWidget* HomePage::buildWeights(app::Orchestrator& app, FieldBinder& binder) {
     capture_ = button("Bcatturapeso", &calib::Zeroing::BcatturapesoClick);
     clearWeight_ = button("Bazzerapeso", &calib::Zeroing::BazzerapesoClick);
     clearPayload_ = button("Bazzerapeso1", &calib::Zeroing::Bazzerapeso1Click);
-    row->addWidget(droneWeightLabel_);
-    row->addWidget(field("tpesodrone"));
-    row->addWidget(capture_);
-    row->addWidget(clearWeight_);
-    row->addSpacing(16);
-    row->addWidget(payloadLabel_);
-    row->addWidget(field("tpayload"));
-    row->addWidget(clearPayload_);
-    row->addStretch(1);
+    rows->addWidget(droneWeightLabel_, 0, 0);
+    rows->addWidget(field("tpesodrone"), 0, 1);
+    rows->addWidget(capture_, 0, 2);
+    rows->addWidget(clearWeight_, 0, 3);
+    rows->addWidget(payloadLabel_, 1, 0);
+    rows->addWidget(field("tpayload"), 1, 1);
+    rows->addWidget(clearPayload_, 1, 3);
+    rows->setColumnStretch(4, 1);
     return weights_;
 }
 
@@ -131,7 +133,11 @@ QWidget* HomePage::buildMeasures(app::Orchestrator& app) {
     QFont bold = grid->font();
     bold.setBold(true);
     grid->setFont(bold);
-    grid->setColumnWidth(0, 190);
+    // Fourteen rows and four columns in the middle column of a 1280 x 800
+    // window: the first column fits its captions, the values take 72 pixels.
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->setColumnWidth(1, 72);
+    grid->setColumnWidth(2, 72);
     app::MeasureEngine& engine = app.engine();
     connect(grid, &QTableView::clicked, &engine,
             [&engine](const QModelIndex& i) { engine.DBMEASURESClick(i.row()); });

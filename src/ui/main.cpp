@@ -21,6 +21,8 @@
 #include "ui/overlays.h"
 #include "ui/probedapplication.h"
 #include "ui/qtprompts.h"
+#include "ui/quietwindow.h"
+#include "ui/screenshots.h"
 #include "ui/windowtexts.h"
 
 namespace {
@@ -51,6 +53,11 @@ bool dumpsTexts(int argc, char* argv[]) {
     return hasOption(argc, argv, {"--dump-texts"});
 }
 
+// --screenshots builds the window only to take its pictures.
+bool takesScreenshots(int argc, char* argv[]) {
+    return hasOption(argc, argv, {"--screenshots"});
+}
+
 class CommandLine {
   public:
     CommandLine() {
@@ -62,6 +69,10 @@ class CommandLine {
         parser_.addOption(dumpTexts_);
         parser_.addOption(language_);
         parser_.addOption(unit_);
+        screenshots_.setFlags(QCommandLineOption::HiddenFromHelp);
+        windowSize_.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser_.addOption(screenshots_);
+        parser_.addOption(windowSize_);
     }
 
     // Reads the arguments, answers --help and --version (and errors) by
@@ -95,6 +106,8 @@ class CommandLine {
         return std::nullopt;
     }
     QStringList units() const { return parser_.values(unit_); }
+    QString screenshotFolder() const { return parser_.value(screenshots_); }
+    QString windowSize() const { return parser_.value(windowSize_); }
     const velmora::core::DataFolder& dataFolder() const { return dataFolder_; }
 
   private:
@@ -125,6 +138,15 @@ class CommandLine {
         QStringLiteral("With --dump-texts: choose item INDEX (from 0) of the unit group GROUP "
                        "of the settings tab, e.g. scumf=1; may be repeated."),
         QStringLiteral("GROUP=INDEX")};
+    // For reviewing the window's layout in both languages (scripts/screenshots).
+    QCommandLineOption screenshots_{
+        QStringLiteral("screenshots"),
+        QStringLiteral("Save a PNG of every tab in Italian and in English into DIR and end."),
+        QStringLiteral("DIR")};
+    QCommandLineOption windowSize_{
+        QStringLiteral("window-size"),
+        QStringLiteral("With --screenshots: the window's size, e.g. 1280x800."),
+        QStringLiteral("WxH"), QStringLiteral("1280x800")};
     velmora::core::DataFolder dataFolder_;
 };
 
@@ -156,33 +178,34 @@ int dumpTexts(const CommandLine& commandLine, const velmora::core::DataFolder& d
     if (!language) {
         return 2;
     }
-    velmora::core::SystemClock clock;
-    velmora::app::AudioBeeper beeper;
-    velmora::ui::QtPrompts prompts;
-    auto simulatedHead = std::make_shared<velmora::sim::SimulatedHead>();
-    // No port is listed, so none is searched or opened; no timer runs.
-    velmora::app::Orchestrator app(velmora::app::Services{
-        clock, beeper, prompts, velmora::app::deviceFactory(simulatedHead),
-        [] { return QStringList(); }, dataFolder.path, QString(), false, nullptr});
-    app.FormCreate();
-    velmora::ui::MainWindow window(app);
-    if (auto* about = window.findChild<velmora::ui::AboutPanel*>()) {
-        about->setDataFolder(dataFolder);
-    }
-    prompts.setParent(&window);
-    window.show();
+    velmora::ui::QuietWindow quiet(dataFolder);
+    quiet.window().show();
     QCoreApplication::processEvents();
-    app.lingua(*language);
+    quiet.app().lingua(*language);
     for (const QString& choice : commandLine.units()) {
-        if (!chooseUnit(app, choice)) {
+        if (!chooseUnit(quiet.app(), choice)) {
             return 2;
         }
     }
     QCoreApplication::processEvents();
-    const QByteArray lines = velmora::ui::windowTextsAsJsonLines(&window);
+    const QByteArray lines = velmora::ui::windowTextsAsJsonLines(&quiet.window());
     std::fwrite(lines.constData(), 1, static_cast<size_t>(lines.size()), stdout);
     std::fflush(stdout);
     return 0;
+}
+
+// --screenshots DIR [--window-size WxH]: the pictures of every tab, then the
+// end, writing nothing but the pictures.
+int takeScreenshots(const CommandLine& commandLine, const velmora::core::DataFolder& dataFolder) {
+    const QSize size = velmora::ui::parseWindowSize(commandLine.windowSize());
+    if (!size.isValid()) {
+        std::fprintf(stderr, "velmora: --window-size takes WIDTHxHEIGHT, e.g. 1280x800, not %s\n",
+                     qPrintable(commandLine.windowSize()));
+        return 2;
+    }
+    velmora::ui::QuietWindow quiet(dataFolder);
+    const int written = velmora::ui::takeScreenshots(quiet, commandLine.screenshotFolder(), size);
+    return written > 0 ? 0 : 1;
 }
 
 // Opens the stall log the option names; without the option, or when the file
@@ -209,6 +232,12 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         CommandLine().process(application);
         return 0;
+    }
+    if (takesScreenshots(argc, argv)) {
+        QApplication application(argc, argv);
+        CommandLine commandLine;
+        commandLine.process(application);
+        return takeScreenshots(commandLine, commandLine.dataFolder());
     }
     if (dumpsTexts(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/orchestrator.h"
 #include "ui/fieldbinder.h"
@@ -170,22 +171,29 @@ AnalysisPage::AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet12"));
     auto* layout = new QHBoxLayout(this);
-    auto* form = new QFormLayout;
+    // The results in two columns of caption and field, so the page fits a
+    // window 800 pixels high.
+    auto* form = new QGridLayout;
+    constexpr int kRows = (std::size(kAnalysisFields) + 2) / 2;
+    int place = 0;
+    auto addRow = [&](QLineEdit* edit) {
+        auto* label = new QLabel(this);
+        labels_.append(label);
+        form->addWidget(label, place % kRows, 2 * (place / kRows));
+        form->addWidget(edit, place % kRows, 2 * (place / kRows) + 1);
+        ++place;
+    };
     auto* tolerance = new QLineEdit(this);
     tolerance->setObjectName(QStringLiteral("TollHovering"));
     binder.bind(tolerance);
-    auto* toleranceLabel = new QLabel(this);
-    labels_.append(toleranceLabel);
-    form->addRow(toleranceLabel, tolerance);
+    addRow(tolerance);
     for (const auto& [name, caption] : kAnalysisFields) {
         (void)caption;
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
         binder.bind(edit);
-        auto* label = new QLabel(this);
-        labels_.append(label);
-        form->addRow(label, edit);
+        addRow(edit);
     }
     analyse_ = new QPushButton(this);
     analyse_->setObjectName(QStringLiteral("Analisi1"));
@@ -201,7 +209,8 @@ AnalysisPage::AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(analyse_);
     buttons->addWidget(save_);
-    form->addRow(buttons);
+    form->addLayout(buttons, kRows, 0, 1, 4);
+    form->setRowStretch(kRows + 1, 1);
     layout->addLayout(form, 1);
     layout->addWidget(new GridView(app.grids()[QStringLiteral("gstorico1")], this), 3);
     retranslate();

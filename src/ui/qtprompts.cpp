@@ -3,20 +3,34 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace velmora::ui {
 
+// The buttons carry our own texts: the toolkit's would stay in English
+// where no catalogue of its own is installed.
 bool QtPrompts::askYesNo(const QString& title, const QString& text) {
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtPrompts::inputText(const QString& title, const QString& prompt,
                                             const QString& initial) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, initial, &ok);
-    return ok ? std::optional(text) : std::nullopt;
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(tr("OK"));
+    dialog.setCancelButtonText(tr("Cancel"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
 }
 
 std::optional<QString> QtPrompts::openFileName(const QString& title, const QString& filter) {
@@ -36,7 +50,10 @@ std::optional<QString> QtPrompts::saveFileName(const QString& title, const QStri
 }
 
 void QtPrompts::message(const QString& text) {
-    QMessageBox::information(parent_, QStringLiteral("Velmora"), text);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"), text,
+                    QMessageBox::NoButton, parent_);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 }  // namespace velmora::ui

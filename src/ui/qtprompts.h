@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,6 +11,8 @@ namespace velmora::ui {
 // The operator questions as the toolkit's dialogs. Modal dialogs keep the
 // event loop running, so the link and the clock go on while one is open.
 class QtPrompts final : public core::Prompts {
+    Q_DECLARE_TR_FUNCTIONS(velmora::ui::QtPrompts)
+
   public:
     void setParent(QWidget* parent) { parent_ = parent; }
 

@@ -146,8 +146,12 @@ void SettingsPage::retranslate() {
     }
     const QStringList presetCaptions{QStringLiteral("MKS"), QStringLiteral("cgs"),
                                      tr("Imper.brit."), tr("American")};
+    const QStringList presetHints{tr("Metro, kilo, system"), tr("Centimetre, gram, second system"),
+                                  tr("British imperial system"),
+                                  tr("United States customary system")};
     for (int i = 0; i < presets_.size(); ++i) {
         presets_.at(i)->setText(presetCaptions.at(i));
+        presets_.at(i)->setToolTip(presetHints.at(i));
     }
     thresholds_->setTitle(tr("Gradients and alarms "));
     server_->retranslate();

@@ -222,6 +222,8 @@ bool isLanguageNeutral(const QString& text) {
                                     QStringLiteral("Hex"),
                                     QStringLiteral("Dec"),
                                     QStringLiteral("Dia"),
+                                    QStringLiteral("aux"),
+                                    QStringLiteral("Sec"),
                                     QStringLiteral("rho"),
                                     QStringLiteral("Imu"),
                                     QStringLiteral("ESC"),

@@ -116,19 +116,19 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
     EXPECT_EQ(t.at(14),
               QStringLiteral("Time and hour: 12/03/2026   10:15          Test time:   45 Sec"));
     // The density variation comes from the density recorded for the test.
-    EXPECT_EQ(t.at(16), QStringLiteral("Temperature : 20.0°C      Pressure: 1013[mbar]      "
-                                       "Umidity: 45 %      Air density : 1.198[kg/m3]      "
+    EXPECT_EQ(t.at(16), QStringLiteral("Temperature : 20.0°C    Pressure: 1013[mbar]    "
+                                       "Humidity: 45 %    Air density : 1.198[kg/m3]    "
                                        "Std air density variation: 97.80%"));
     EXPECT_EQ(t.at(18), QStringLiteral("Test time: 44.00Sec      Samples number: 45      "
                                        "Hovering samples number: 12      "
-                                       "Hovering tollerance : 10[grF]"));
+                                       "Hovering tolerance : 10[grF]"));
     EXPECT_EQ(t.at(20), QStringLiteral("Used energy: 3[Wh]      Used capacity: 0.245[Ah]"));
     EXPECT_EQ(t.at(21), QStringLiteral("Medium power: 221[W]      Medium voltage: 12.1[V]      "
                                        "Medium current: 18.3[A]"));
     EXPECT_EQ(t.at(23), QStringLiteral("Standard Velmora index (VMIs): 44.1[mN/W]      "
                                        "VMIs error: 2.5        IVMs min: 41.0[mN/W]        "
                                        "IVMs max: 46.2[mN/W]"));
-    EXPECT_EQ(t.at(24), QStringLiteral("Ratio thrust/weigth: 1.95      Max thrust: 2260[grF]      "
+    EXPECT_EQ(t.at(24), QStringLiteral("Ratio thrust/weight: 1.95      Max thrust: 2260[grF]      "
                                        "Max payload: 1100[grF]"));
 }
 
@@ -144,13 +144,12 @@ TEST_F(ReportDocumentTest, FiguresFollowTheSelectedUnits) {
     fields.setItemIndex(QStringLiteral("scumI"), 1);  // mA
     const QStringList t = texts(document().page(0));
     EXPECT_TRUE(t.at(14).endsWith(QStringLiteral("Test time:   05:30")));
-    EXPECT_TRUE(
-        t.at(16).startsWith(QStringLiteral("Temperature : 68°F      Pressure: 15[psi]      ")));
-    EXPECT_TRUE(t.at(18).endsWith(QStringLiteral("Hovering tollerance : 0.010[kgF]")));
+    EXPECT_TRUE(t.at(16).startsWith(QStringLiteral("Temperature : 68°F    Pressure: 15[psi]    ")));
+    EXPECT_TRUE(t.at(18).endsWith(QStringLiteral("Hovering tolerance : 0.010[kgF]")));
     EXPECT_EQ(t.at(20), QStringLiteral("Used energy: 3000[mWh]      Used capacity: 245[mAh]"));
     EXPECT_TRUE(t.at(21).endsWith(QStringLiteral("Medium current: 18300[mA]")));
     // A figure that is not a number prints as it stands.
-    EXPECT_EQ(t.at(24), QStringLiteral("Ratio thrust/weigth: 1.95      Max thrust: 2.260[kgF]      "
+    EXPECT_EQ(t.at(24), QStringLiteral("Ratio thrust/weight: 1.95      Max thrust: 2.260[kgF]      "
                                        "Max payload: ---[kgF]"));
 }
 
@@ -171,17 +170,17 @@ TEST_F(ReportDocumentTest, EveryCaptionComesFromTheLanguageTables) {
         {&Captions::droneWeight, "Peso drone", "Drone weight"},
         {&Captions::dateAndTime, "Data e ora", "Time and hour"},
         {&Captions::testTime, "Durata prova", "Test time"},
-        {&Captions::environment, "Condizioni ambientali", "Environment condictions"},
+        {&Captions::environment, "Condizioni ambientali", "Environment conditions"},
         {&Captions::temperature, "Temperatura", "Temperature "},
         {&Captions::pressure, "Pressione", "Pressure"},
-        {&Captions::humidity, "Umidità", "Umidity"},
+        {&Captions::humidity, "Umidità", "Humidity"},
         {&Captions::airDensity, "Densità dell'aria ", "Air density "},
         {&Captions::densityVariation, "Variazione densità std", "Std air density variation"},
         {&Captions::generalConditions, "Condizioni generali della prova",
          "General test condiction"},
         {&Captions::samples, "Numero campioni", "Samples number"},
         {&Captions::hoveringSamples, "Numero campioni in hovering", "Hovering samples number"},
-        {&Captions::hoveringTolerance, "Tolleranza hovering", "Hovering tollerance"},
+        {&Captions::hoveringTolerance, "Tolleranza hovering", "Hovering tolerance"},
         {&Captions::electrical, "Misure elettriche", "Electrical measures"},
         {&Captions::usedEnergy, "Energia consumata", "Used energy"},
         {&Captions::usedCapacity, "Capacità consumata", "Used capacity"},
@@ -191,7 +190,7 @@ TEST_F(ReportDocumentTest, EveryCaptionComesFromTheLanguageTables) {
         {&Captions::results, "Risultati prova", "Test result"},
         {&Captions::standardIndex, "Indice Velmora standard", "Standard Velmora index"},
         {&Captions::indexError, "Variaz. VMIs", "VMIs error"},
-        {&Captions::thrustToWeight, "Rapporto spinta/peso", "Ratio thrust/weigth"},
+        {&Captions::thrustToWeight, "Rapporto spinta/peso", "Ratio thrust/weight"},
         {&Captions::maxThrust, "Spinta massima", "Max thrust"},
         {&Captions::maxPayload, "Massimo payload", "Max payload"},
         {&Captions::signature, "Firma operatore", "Operator sign"},

@@ -91,7 +91,7 @@ TEST_F(ConnectedSaveTest, ASaveArrivesOnTheServerAndCompletesAfterItsAnswers) {
     EXPECT_EQ(server.uploads().at(2).bytes, photo);
     EXPECT_EQ(app.fields().text(QStringLiteral("Progressivo")), QStringLiteral("SAcmeMMMM"));
     EXPECT_EQ(shown.filter(QStringLiteral("Answer from server: 1")).size(), 3);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Picture sended 3 | Answer from server: 1")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Picture sent 3 | Answer from server: 1")));
     EXPECT_EQ(shown.filter(kCompleted).size(), 1);
     EXPECT_EQ(shown.last(), kCompleted + QStringLiteral(" | Have a nice day :)"));
 

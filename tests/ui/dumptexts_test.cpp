@@ -69,11 +69,79 @@ TEST(DumpTexts, PrintsTheWindowsTextsInTheLanguageAskedFor) {
         const char* italian;
         const char* english;
     };
+    // Tabs, menus, grid headings (default units), captions, hints and the
+    // misspellings the English catalogue corrects.
     const Pair pairs[] = {
+        // tabs
         {"Tabella misure", "Measures table"},
         {"Inserimento dati", "Data input"},
+        {"Config.", "Settings"},
+        {"Dettagli mis.", "Meas.details"},
+        {"Test di volo", "Flight test"},
+        {"Testa di misura", "Head of measure"},
+        {"Foto", "Pictures"},
+        {"Dettaglio", "Details"},
+        // menus
         {"Esci", "Exit"},
         {"Stampa Lavoro", "Print Data"},
+        {"Salva config", "Save config"},
+        {"Nuovo lavoro", "New data"},
+        {"Importa Lavoro", "Data import"},
+        {"Richiesta Certificato", "Request Certif."},
+        {"Leggi da testa", "Load from head"},
+        {"Azzeramento bolla", "Level Zeroing"},
+        {"Imposta peso drone", "Set drones weight"},
+        {"Azzera col drone", "Zeroing with drone"},
+        {"Descrizioni", "Hint"},
+        {"Inglese", "English"},
+        {"Connetti al server", "Connect to server"},
+        // buttons, labels and hints
+        {"Inizio", "Start"},
+        {"Autonomia", "Autonomy"},
+        {"Sistema MKS metro kilogrammo secondo", "Metro, kilo, system"},
+        // the live and status grids
+        {"V.drone [V]", "Drone V. [V]"},
+        {"Beccheggio [gradi]", "Pitch [degree]"},
+        {"D.Forza XY [grF]", "D. XY load [grF]"},
+        {"Spinta Z [grF]", "Z thrust [grF]"},
+        {"Potenza spec.s[W/kgF]", "Spec.power std [W/kgF]"},
+        {"Tensione testa [V]", "Head voltage [V]"},
+        {"Peso max drone [gr]", "Max drone weight [gr]"},
+        {"Resist.aggiunta [mOhm]", "Add resistance [mOhm]"},
+        {"Influenza VM [%]", "VM influence [%]"},
+        // thresholds and environment
+        {"Forza X [gr]", "X load [gf]"},
+        {"Periodo [s]", "Period [s]"},
+        {"Pressione atmosferica [mbar]", "Atmospheric pressure [mbar]"},
+        {"Umidità dell'aria [%]", "Air humidity [%]"},
+        {"Variazione forze per densità std 1.225 kg/m3 %",
+         "Variation thrust with standard air density 1.225 kg/m3"},
+        // history, events, results
+        {"Pot.spec.", "S.power"},
+        {"Perd.", "Losses"},
+        {"Causa", "Reason"},
+        {"Elica", "Propell."},
+        {"Velocità", "Speed"},
+        // strain gauges and raw values
+        {"Forza ortogonale al trasduttore [grF]", "Orthogonal load on the strain gage [grF]"},
+        {"Offset forza ortogonale al trasduttore [grF]", "Offset orthogonal load [grF]"},
+        {"Forza orizzontale sulla testa [grF]", "Horizontal load on the head [grF]"},
+        {"Inclinazione strain gage [°]", "Strain gage tilt [°]"},
+        {"Bussola X", "Compass X"},
+        {"Tensione Banco", "Bench voltage"},
+        {"Stato", "Status"},
+        // head parameters
+        {"Offset cella di carico 1", "Offset straingage 1"},
+        {"Massima forza sensore", "Maximum strain gage strength"},
+        {"Coefficiente correttivo", "Measure compensation"},
+        {"Resistenza dopo testa", "Resistance after head"},
+        // drone details
+        {"Componenti", "Components"},
+        {"Versione", "Release"},
+        {"Telecomando", "TX radio"},
+        {"Lungh.", "Length"},
+        {"Cavi batteria", "Battery cable"},
+        {"Conn.motore", "Motor plugs"},
     };
     const Dump italian = dumpTexts({QStringLiteral("--language"), QStringLiteral("0")});
     const Dump english = dumpTexts({QStringLiteral("--language"), QStringLiteral("1")});
@@ -97,10 +165,6 @@ TEST(DumpTexts, PrintsTheWindowsTextsInTheLanguageAskedFor) {
     EXPECT_EQ(italianByName.keys(), englishByName.keys());
     QStringList same;
     for (auto it = italianByName.cbegin(); it != italianByName.cend(); ++it) {
-        // The start-up notice on the waiting panel keeps the language it was shown in.
-        if (it.key().contains(QStringLiteral("/PannelloAttesa/"))) {
-            continue;
-        }
         if (englishByName.value(it.key()) == it.value() && !isLanguageNeutral(it.value())) {
             same.append(it.key() + QStringLiteral(" = ") + it.value());
         }

@@ -164,6 +164,43 @@ TEST_F(LanguagesTest, StatusMessagesFollowTheSwitch) {
     EXPECT_EQ(link->text(), QStringLiteral("Nessuna porta seriale disponibile!"));
 }
 
+// The notice on show and those waiting are made again in the new language,
+// with the figures they hold; a head notice kept in Italian stays Italian.
+TEST_F(LanguagesTest, NoticesOnShowAndWaitingFollowTheSwitch) {
+    app.lingua(0);
+    app::WaitingPanel& panel = app.waiting();
+    auto tr = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
+    const char* link = "velmora::app::LinkControls";
+    const char* waiting = "velmora::app::WaitingPanel";
+    panel.ShowProgress(100, tr(link, "Head not connected"), tr(link, "Not valid operation!"), 3);
+    panel.ShowProgress(100, tr(waiting, "Too many notices from the head"),
+                       tr(waiting, "Older notices dropped: %1").arg(7), 3);
+    panel.ShowProgress(100, QStringLiteral("Errore registrazione"), QStringLiteral("E12"), 3,
+                       app::NoticeFrom::Head);
+    ASSERT_EQ(panel.title(), QStringLiteral("Testa di misura non connessa"));
+    auto* title = window->findChild<QWidget*>(QStringLiteral("PannelloAttesa"))
+                      ->findChildren<QLabel*>()
+                      .first();
+    auto shown = [&] {
+        return (panel.title() + QStringLiteral(" / ") + panel.detail()).toStdString();
+    };
+    app.lingua(1);
+    EXPECT_EQ(shown(), "Head not connected / Not valid operation!");
+    EXPECT_EQ(title->text(), QStringLiteral("Head not connected"));
+    app.lingua(0);
+    EXPECT_EQ(shown(), "Testa di misura non connessa / Operazione non valida!");
+    app.lingua(1);
+    panel.PannelloAttesaClick();
+    EXPECT_EQ(shown(), "Too many notices from the head / Older notices dropped: 7");
+    app.lingua(0);
+    EXPECT_EQ(shown(), "Troppi avvisi dalla testa di misura / Avvisi precedenti scartati: 7");
+    app.lingua(1);
+    panel.PannelloAttesaClick();
+    EXPECT_EQ(shown(), "Errore registrazione / E12");
+}
+
 // A sample of the grids' heading cells in both languages.
 TEST_F(LanguagesTest, GridHeadingsInBothLanguages) {
     const struct {
