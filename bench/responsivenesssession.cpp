@@ -3,17 +3,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QSlider>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "app/orchestrator.h"
 #include "longhistory.h"
 #include "measure/oscilloscope.h"
-#include "render/reportjob.h"
 #include "server/serverlink.h"
 #include "ui/mainwindow.h"
-#include "ui/reportprinting.h"
 
 namespace velmora::bench {
 
@@ -143,49 +143,73 @@ void ResponsivenessSession::addTestRunSteps() {
 }
 
 void ResponsivenessSession::addCertificateSteps() {
-    const QString folder = p_.app.certificates().folder();
-    const QString scratch = p_.scratchFolder;
+    const QDir folder(p_.app.certificates().folder());
+    const QDir scratch(p_.scratchFolder);
+    core::TextGrid& history = p_.app.grids()[QStringLiteral("Gstorico")];
     steps_.append({QStringLiteral("a history of 65,535 rows"),
-                   [this] {
-                       fillLongHistory(p_.app.grids()[QStringLiteral("Gstorico")]);
+                   [this, &history] {
+                       fillLongHistory(history);
                        p_.app.bench().PUNTATORESTORICO = kLongHistoryRows;
                    },
                    nullptr, 1000, 1000, false, true, nullptr});
+    // Each action is done when its result is there, wherever the work ran:
+    // the files written, the history read back into the emptied table.
+    const auto exist = [](const QStringList& paths) {
+        return [paths] {
+            return std::all_of(paths.begin(), paths.end(),
+                               [](const QString& path) { return QFileInfo::exists(path); });
+        };
+    };
+    const auto historyRead = [&history] { return history.rows() > 1; };
+    const QString summary = folder.filePath(kCertificate + QStringLiteral(".vmr"));
+    const QString table = folder.filePath(kCertificate + QStringLiteral(".vmt"));
+    const QString csv = scratch.filePath(QStringLiteral("export.csv"));
     const struct {
         QString name;
         QString action;
         QString answer;
+        std::function<bool()> done;
+        bool emptiesHistory;
     } fileActions[] = {
         {QStringLiteral("certificate saved (65,535 rows)"), QStringLiteral("MenuItem12"),
-         kCertificate},
-        {QStringLiteral("certificate loaded"), QStringLiteral("MenuItem11"),
-         QDir(folder).filePath(kCertificate + QStringLiteral(".vmr"))},
-        {QStringLiteral("certificate table imported"), QStringLiteral("MenuItem9"),
-         QDir(folder).filePath(kCertificate + QStringLiteral(".vmt"))},
-        {QStringLiteral("CSV export"), QStringLiteral("ExportCSV"),
-         QDir(scratch).filePath(QStringLiteral("export.csv"))},
+         kCertificate, exist({summary, table}), false},
+        {QStringLiteral("certificate loaded"), QStringLiteral("MenuItem11"), summary, historyRead,
+         true},
+        {QStringLiteral("certificate table imported"), QStringLiteral("MenuItem9"), table,
+         historyRead, true},
+        {QStringLiteral("CSV export"), QStringLiteral("ExportCSV"), csv, exist({csv}), false},
     };
     for (const auto& a : fileActions) {
+        if (a.emptiesHistory) {
+            steps_.append({QStringLiteral("history emptied"), [&history] { history.setRows(1); },
+                           nullptr, 500, 1000, false, true, nullptr});
+        }
         steps_.append({a.name,
                        [this, a] {
                            p_.answers.answers.enqueue(a.answer);
                            trigger(a.action);
                        },
-                       nullptr, 1500, 1000, true, true, nullptr});
+                       a.done, 1500, 60000, true, true, nullptr});
     }
-    steps_.append({QStringLiteral("analysis"), [this] { click(QStringLiteral("Analisi1")); },
-                   nullptr, 1000, 1000, true, true, nullptr});
+    // The analysis always ends by writing the highest thrust.
+    core::FieldStore& fields = p_.app.fields();
+    steps_.append({QStringLiteral("analysis"),
+                   [this, &fields] {
+                       fields.setText(QStringLiteral("spimax"), QString());
+                       click(QStringLiteral("Analisi1"));
+                   },
+                   [&fields] { return !fields.text(QStringLiteral("spimax")).isEmpty(); }, 1000,
+                   60000, true, true, nullptr});
     steps_.append({QStringLiteral("result charts"),
                    [this] { click(QStringLiteral("ShowGrafici")); }, nullptr, 1500, 1000, true,
                    true, nullptr});
-    auto* printing = p_.window.findChild<ui::ReportPrinting*>();
+    const QString pdf = scratch.filePath(QStringLiteral("report"));
     steps_.append({QStringLiteral("report printed to PDF (1,238 pages)"),
-                   [this, scratch] {
-                       p_.answers.answers.enqueue(QDir(scratch).filePath(QStringLiteral("report")));
+                   [this, pdf] {
+                       p_.answers.answers.enqueue(pdf);
                        trigger(QStringLiteral("EsportaPDF"));
                    },
-                   [printing] { return printing == nullptr || printing->job() == nullptr; }, 1000,
-                   300000, true, true, nullptr});
+                   exist({pdf + QStringLiteral(".pdf")}), 1000, 300000, true, true, nullptr});
 }
 
 void ResponsivenessSession::addServerAndExitSteps() {
