@@ -34,7 +34,8 @@ QString error(const QString& reason) {
 QString OperatorConsole::help() {
     return QStringLiteral(
         "weight G | load G | centre X Y | throttle T | profile S:T,...[ repeat] | relay on|off | "
-        "tilt R P | supply MV | rate N | silent on|off | damage N | badwrite N | event [P] | "
+        "tilt R P | supply MV | rate N|line | sent | silent on|off | damage N | badwrite N | event "
+        "[P] | "
         "message TEXT | "
         "identity | status | quit");
 }
@@ -54,6 +55,10 @@ QString OperatorConsole::execute(const QString& line) {
     }
     if (verb == QLatin1String("profile"))
         return setProfile(words);
+    if (verb == QLatin1String("rate") && argumentCount == 1 && words[1] == QLatin1String("line")) {
+        head_.streamAtLineLimit();
+        return kOk;
+    }
 
     // Commands with one switch argument.
     if (verb == QLatin1String("relay") || verb == QLatin1String("silent")) {
@@ -101,6 +106,8 @@ QString OperatorConsole::execute(const QString& line) {
         head_.sendIdentity();
     else if (verb == QLatin1String("status") && needs(0))
         return status();
+    else if (verb == QLatin1String("sent") && needs(0))
+        return framesSent();
     else if (verb == QLatin1String("quit") && needs(0))
         quit_ = true;
     else if (verb == QLatin1String("help"))
@@ -131,6 +138,13 @@ QString OperatorConsole::setProfile(const QStringList& words) {
         return error(QStringLiteral("profile wants SECONDS:THROTTLE pairs"));
     head_.model().setThrottleProfile(ThrottleProfile(std::move(points), repeat));
     return kOk;
+}
+
+QString OperatorConsole::framesSent() const {
+    return QStringLiteral("sent M=%1 N=%2 A=%3")
+        .arg(head_.framesSent('M'))
+        .arg(head_.framesSent('N'))
+        .arg(head_.framesSent('A'));
 }
 
 QString OperatorConsole::status() const {

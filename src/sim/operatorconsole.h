@@ -17,6 +17,8 @@ class SimulatedHead;
 //   tilt R P        roll and pitch of the head, degrees
 //   supply MV       the head's own supply, mV (5000 or less is USB only)
 //   rate N          measurement frames per second
+//   rate line       as many as a line of 115200 baud carries
+//   sent            the measurement frames sent so far: "sent M=.. N=.. A=.."
 //   silent on|off   send nothing at all
 //   damage N        spoil the next N measurement frames
 //   event [P]       send a head event frame (propeller text P, default 1)
@@ -35,6 +37,7 @@ class OperatorConsole {
 
   private:
     QString status() const;
+    QString framesSent() const;
     QString setProfile(const QStringList& words);
 
     SimulatedHead& head_;

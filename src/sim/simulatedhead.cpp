@@ -20,7 +20,10 @@ SimulatedHead::SimulatedHead(const HeadSettings& settings)
       model_(SensorTruth::fromMemory(settings.memory), settings.seed),
       framesPerSecond_(std::clamp(settings.framesPerSecond, kMinFrameRate, kMaxFrameRate)) {
     model_.setFitted(identity_.fitted);
-    restartSchedule();
+    if (settings.lineLimitBaud > 0)
+        streamAtLineLimit(settings.lineLimitBaud);
+    else
+        restartSchedule();
 }
 
 void SimulatedHead::setIdentity(const HeadIdentity& identity) {
@@ -30,7 +33,18 @@ void SimulatedHead::setIdentity(const HeadIdentity& identity) {
 
 void SimulatedHead::setFrameRate(double framesPerSecond) {
     framesPerSecond_ = std::clamp(framesPerSecond, kMinFrameRate, kMaxFrameRate);
+    lineLimitBaud_ = 0;
     restartSchedule();
+}
+
+void SimulatedHead::streamAtLineLimit(int baud) {
+    lineLimitBaud_ = std::max(baud, 1);
+    restartSchedule();
+}
+
+qint64 SimulatedHead::transmitUs(qint64 characters, int baud) {
+    constexpr qint64 kBitsPerCharacter = 10;
+    return (characters * kBitsPerCharacter * 1'000'000 + baud - 1) / baud;
 }
 
 qint64 SimulatedHead::measurePeriodUs() const {
@@ -39,7 +53,8 @@ qint64 SimulatedHead::measurePeriodUs() const {
 }
 
 void SimulatedHead::restartSchedule() {
-    nextMeasureUs_ = nowUs_ + measurePeriodUs();
+    nextMeasureUs_ =
+        lineLimitBaud_ > 0 ? std::max(nowUs_, lineFreeUs_) : nowUs_ + measurePeriodUs();
     nextEnvironmentUs_ = nowUs_ + kEnvironmentPeriodUs;
 }
 
@@ -58,7 +73,8 @@ void SimulatedHead::advance(qint64 ms) {
         moveTo(nextUs);
         if (nextUs == nextMeasureUs_) {
             nextMeasureUs_ += measurePeriodUs();
-            if (streaming_) {
+            const bool measuring = streaming_ && runMode_ != RunMode::NoTransmission;
+            if (measuring) {
                 if (runMode_ == RunMode::AllMeasures)
                     sendMeasurement('M');
                 else if (runMode_ == RunMode::Fast)
@@ -66,6 +82,8 @@ void SimulatedHead::advance(qint64 ms) {
                 else if (runMode_ == RunMode::EnvironmentOnly)
                     sendMeasurement('A');
             }
+            if (lineLimitBaud_ > 0 && measuring)
+                nextMeasureUs_ = std::max(lineFreeUs_, nowUs_ + 1);
         }
         if (environmentDue && nextUs == nextEnvironmentUs_) {
             nextEnvironmentUs_ += kEnvironmentPeriodUs;
@@ -98,10 +116,15 @@ void SimulatedHead::sendMeasurement(char kind) {
 }
 
 void SimulatedHead::queueFrame(const QByteArray& frame) {
+    // The transmitter's timing runs on whether or not the bytes get out.
+    lineFreeUs_ = std::max(lineFreeUs_, nowUs_) +
+                  transmitUs(frame.size() + 2, lineLimitBaud_ > 0 ? lineLimitBaud_ : kLineBaud);
     if (silent_)
         return;
     output_ += frame;
     output_ += "\r\n";
+    if (frame.size() > 1)
+        ++framesSent_[frame.at(1)];
     if (output_.size() > kOutputLimit)
         output_.remove(0, output_.size() - kOutputLimit);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 
 #include "sim/commandparser.h"
 #include "sim/frameformat.h"
@@ -20,6 +21,8 @@ enum class RunMode {
 
 struct HeadSettings {
     double framesPerSecond = 5.0;
+    // Above 0: stream at the limit of a line of this many baud instead.
+    int lineLimitBaud = 0;
     quint64 seed = 1;
     HeadMemory memory = HeadMemory::factoryDefaults();
     HeadIdentity identity;
@@ -50,6 +53,20 @@ class SimulatedHead {
     double frameRate() const { return framesPerSecond_; }
     // Measurement frames per second, 0.1 to 50 (the fast mode sends twice as many).
     void setFrameRate(double framesPerSecond);
+    // Streams as fast as a line of this many baud carries: the next
+    // measurement frame is due as soon as everything sent before it has
+    // crossed the line, at 10 bits a character (8N1 with its start bit).
+    // About 75 all-measures frames a second at 115200 baud, beside the
+    // environment frame every second. setFrameRate() leaves it.
+    void streamAtLineLimit(int baud = kLineBaud);
+    int lineLimitBaud() const { return lineLimitBaud_; }
+    static constexpr int kLineBaud = 115200;
+    // Microseconds a line of this many baud needs for so many characters.
+    static qint64 transmitUs(qint64 characters, int baud);
+
+    // Frames queued for the PC since power-on, by their kind letter (the
+    // character after "["); frames lost to a silent head are not counted.
+    qint64 framesSent(char kind) const { return framesSent_.value(kind); }
 
     const HeadMemory& memory() const { return memory_; }
     const HeadIdentity& identity() const { return identity_; }
@@ -90,6 +107,10 @@ class SimulatedHead {
     QByteArray output_;
 
     double framesPerSecond_;
+    int lineLimitBaud_ = 0;
+    // When the line is free again of everything queued so far.
+    qint64 lineFreeUs_ = 0;
+    QHash<char, qint64> framesSent_;
     RunMode runMode_ = RunMode::AllMeasures;
     bool streaming_ = true;
     bool silent_ = false;

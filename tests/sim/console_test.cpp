@@ -23,6 +23,7 @@ TEST(OperatorConsole, LinesChangeTheHead) {
         {"silent on", [](SimulatedHead& h) { return h.silent(); }},
         {"damage 3", [](SimulatedHead& h) { return h.framesStillToDamage() == 3; }},
         {"rate 12.5", [](SimulatedHead& h) { return h.frameRate() == 12.5; }},
+        {"rate line", [](SimulatedHead& h) { return h.lineLimitBaud() == 115200; }},
         {"supply 4800", [](SimulatedHead& h) { return h.model().benchSupplyMillivolts() == 4800; }},
         {"profile 0:0,10:0.8 20:0.8",
          [](SimulatedHead& h) {
@@ -76,6 +77,8 @@ TEST(OperatorConsole, StatusShowsTheTrueValuesAndQuitIsNoted) {
     const QString status = console.execute(QStringLiteral("status"));
     EXPECT_TRUE(status.contains(QStringLiteral("relay=1"))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("thrust=800 g"))) << status.toStdString();
+    head.advance(1000);
+    EXPECT_EQ(console.execute(QStringLiteral("sent")), QStringLiteral("sent M=5 N=0 A=1"));
     EXPECT_EQ(console.execute(QStringLiteral("quit")), QStringLiteral("ok"));
     EXPECT_TRUE(console.quitRequested());
 }

@@ -186,6 +186,38 @@ TEST(HeadProtocol, FrameRateIsSettable) {
     EXPECT_EQ(framesOfKind(framesOver(head, 3000), 'M').size(), 6);
 }
 
+TEST(HeadProtocol, AtTheLineLimitFramesFollowEachOtherAsFastAsTheLineCarries) {
+    HeadSettings settings;
+    settings.lineLimitBaud = SimulatedHead::kLineBaud;
+    SimulatedHead head(settings);
+    QByteArray line;
+    for (int s = 0; s < 10; ++s) {
+        head.advance(1000);
+        line += head.takeOutput();
+    }
+    // Ten seconds of 11,520 characters (10 bits each), give or take the frame
+    // that was on its way when the environment frame fell due.
+    constexpr int kCapacity = 10 * 11520;
+    const QList<QByteArray> frames = cutFrames(line);
+    const QList<QByteArray> environment = framesOfKind(frames, 'A');
+    const qsizetype allMeasures = framesOfKind(frames, 'M').size();
+    const qsizetype environmentBytes = environment.join().size() + 2 * environment.size();
+    const double sentLength = double(line.size() - environmentBytes) / allMeasures;
+    EXPECT_NEAR(line.size(), kCapacity, 2 * sentLength);
+    EXPECT_GT(allMeasures, 10 * 50);  // beyond any rate set by number
+    EXPECT_EQ(environment.size(), 10);
+    EXPECT_EQ(head.framesSent('M'), allMeasures);
+    EXPECT_EQ(head.framesSent('A'), 10);
+
+    head.setSilent(true);
+    head.advance(1000);
+    EXPECT_EQ(head.framesSent('M'), allMeasures);  // nothing left the head
+    head.setSilent(false);
+    head.setFrameRate(20);  // a rate by number leaves the line's limit
+    EXPECT_EQ(head.lineLimitBaud(), 0);
+    EXPECT_EQ(framesOfKind(framesOver(head, 1000), 'M').size(), 20);
+}
+
 TEST(HeadProtocol, MeasurementFramesCarryTheClockInHundredthsWrappingAt65536) {
     struct Case {
         const char* mode;

@@ -66,9 +66,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Simulated measuring head on a pseudo-terminal. Commands on stdin: ") +
         velmora::sim::OperatorConsole::help());
     parser.addHelpOption();
-    const QCommandLineOption rateOption(QStringLiteral("rate"),
-                                        QStringLiteral("Measurement frames per second."),
-                                        QStringLiteral("N"), QStringLiteral("5"));
+    const QCommandLineOption rateOption(
+        QStringLiteral("rate"),
+        QStringLiteral("Measurement frames per second, or \"line\": as many as "
+                       "115200 baud carry."),
+        QStringLiteral("N"), QStringLiteral("5"));
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Seed of the sensor noise."),
                                         QStringLiteral("N"), QStringLiteral("1"));
@@ -84,10 +86,14 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     velmora::sim::HeadSettings settings;
-    settings.framesPerSecond = parser.value(rateOption).toDouble();
+    const QString rate = parser.value(rateOption);
+    if (rate == QLatin1String("line"))
+        settings.lineLimitBaud = velmora::sim::SimulatedHead::kLineBaud;
+    else
+        settings.framesPerSecond = rate.toDouble();
     settings.seed = parser.value(seedOption).toULongLong();
-    if (settings.framesPerSecond <= 0) {
-        std::fputs("headsim: --rate wants a positive number\n", stderr);
+    if (settings.lineLimitBaud == 0 && settings.framesPerSecond <= 0) {
+        std::fputs("headsim: --rate wants a positive number or \"line\"\n", stderr);
         return 2;
     }
     velmora::sim::SimulatedHead head(settings);

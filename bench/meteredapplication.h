@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QString>
+
+#include "core/stallprobe.h"
+#include "ui/probedapplication.h"
+
+namespace velmora::bench {
+
+// The program's probed application, with every top-level delivery also timed
+// here, so that a stretch of the session (one operator action) gets its
+// longest delivery whatever its length, named as the probe names it, and the
+// number of stalls the probe logged meanwhile.
+class MeteredApplication : public ui::ProbedApplication {
+    Q_OBJECT
+  public:
+    struct Stretch {
+        double longestMs = 0;
+        QString handler;
+        int stalls = 0;  // deliveries longer than the probe's limit
+    };
+
+    MeteredApplication(int& argc, char** argv);
+
+    // Starts the probe, writing its lines into log.
+    void watchWith(core::StallProbe& probe, QBuffer& log);
+    // Writes the probe's last line; the log is no longer read afterwards.
+    void finish();
+    void beginStretch();
+    const Stretch& stretch() const { return stretch_; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    // The name in the probe's last line, if it wrote one after offset.
+    QString loggedSince(qint64 offset) const;
+
+    QBuffer* log_ = nullptr;
+    int depth_ = 0;
+    QElapsedTimer clock_;
+    Stretch stretch_;
+};
+
+}  // namespace velmora::bench

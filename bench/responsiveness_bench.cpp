@@ -1,0 +1,160 @@
+// The window's responsiveness through a whole scripted session: the real
+// main window offscreen, under the program's stall probe, against the
+// simulated head streaming at the line's limit in a process of its own and
+// the reference server answering slowly on 127.0.0.1. Prints, per operator
+// action, the longest delivery of the window's event loop (with the handler
+// that ran), the stalls over 16 ms, and the all-measures frames the head
+// sent and the program received meanwhile, as a Markdown table.
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <cstdio>
+
+#include "app/orchestrator.h"
+#include "app/ports.h"
+#include "core/stallprobe.h"
+#include "core/systemclock.h"
+#include "helperprocesses.h"
+#include "meteredapplication.h"
+#include "responsivenesssession.h"
+#include "scriptedanswers.h"
+#include "ui/mainwindow.h"
+
+namespace {
+
+using namespace velmora;
+
+constexpr int kServerDelayMs = 1500;
+constexpr int kWindowWidth = 1920;
+constexpr int kWindowHeight = 1080;
+
+QString firstValue(const QString& path, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(key.toLatin1())) {
+            return QString::fromLatin1(line.mid(line.indexOf(':') + 1)).trimmed();
+        }
+    }
+    return {};
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly)
+               ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+               : QStringLiteral("unknown");
+}
+
+QString frames(qint64 count) {
+    return count < 0 ? QStringLiteral("–") : QString::number(count);
+}
+
+void printTable(const QList<bench::ActionResult>& results, const QString& loadAtStart,
+                const QStringList& messages) {
+    QTextStream out(stdout);
+    out << "Machine: " << firstValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name"))
+        << ", " << QThread::idealThreadCount() << " cores, "
+        << firstValue(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal")) << "; Qt "
+        << qVersion() << ", " << VELMORA_BUILD_TYPE << " build; window " << kWindowWidth << " x "
+        << kWindowHeight << " on the offscreen platform\n"
+        << "Load average (1, 5, 15 min): " << loadAtStart << " at the start, " << loadAverage()
+        << " at the end\n\n"
+        << "| Action | Time (s) | Longest (ms) | Handler | Stalls > 16 ms | Frames sent | "
+           "Received | Note |\n"
+        << "|---|---:|---:|---|---:|---:|---:|---|\n";
+    qint64 sent = 0;
+    qint64 received = 0;
+    qint64 countedMs = 0;
+    for (const bench::ActionResult& r : results) {
+        out << "| " << r.name << " | " << QString::number(r.wallMs / 1000.0, 'f', 1) << " | "
+            << QString::number(r.stretch.longestMs, 'f', 1) << " | `" << r.stretch.handler << "` | "
+            << r.stretch.stalls << " | " << frames(r.sent) << " | " << frames(r.received) << " | "
+            << r.note.trimmed() << " |\n";
+        if (r.sent >= 0) {
+            sent += r.sent;
+            received += r.received;
+            countedMs += r.wallMs;
+        }
+    }
+    out << "\nAll-measures frames: " << sent << " sent, " << received << " received ("
+        << QString::number(countedMs > 0 ? sent * 1000.0 / countedMs : 0.0, 'f', 1)
+        << " a second sent); a frame on its way at an action's edge counts in the next.\n";
+    for (const QString& message : messages) {
+        out << "Message box: " << message << '\n';
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    bench::MeteredApplication application(argc, argv);
+    // The window closes at the exit; the session still reports it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Drives the main window through a scripted session against velmora-headsim at the "
+        "line's limit and velmora-refserver answering slowly, and prints per action the "
+        "longest delivery of the window's event loop and the frames sent and received."));
+    parser.addHelpOption();
+    const QCommandLineOption stallLogOption(QStringLiteral("stall-log"),
+                                            QStringLiteral("Keep the stall probe's lines in FILE."),
+                                            QStringLiteral("FILE"));
+    parser.addOption(stallLogOption);
+    parser.process(application);
+    const QString loadAtStart = loadAverage();
+
+    QTemporaryDir dataFolder;
+    QDir(dataFolder.path()).mkpath(QStringLiteral("exports"));
+    QString error;
+    bench::HeadsimProcess head;
+    bench::RefserverProcess server;
+    if (!head.start(&error) || !server.start(kServerDelayMs, &error)) {
+        std::fprintf(stderr, "velmora_bench_responsiveness: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    core::SystemClock clock;
+    QBuffer stallLog;
+    stallLog.open(QIODevice::ReadWrite);
+    core::StallProbe probe(stallLog, clock);
+    application.watchWith(probe, stallLog);
+
+    core::SilentBeeper beeper;
+    bench::ScriptedAnswers answers;
+    const QString port = head.portPath();
+    app::Orchestrator app(app::Services{clock, beeper, answers, app::deviceFactory(),
+                                        [port] { return QStringList{port}; }, dataFolder.path(),
+                                        QString(), true, nullptr});
+    app.FormCreate();
+    ui::MainWindow window(app);
+    application.nameControls(window);
+    window.resize(kWindowWidth, kWindowHeight);
+    window.show();
+
+    bench::ResponsivenessSession session({application, app, window, head, answers, server.url(),
+                                          dataFolder.filePath(QStringLiteral("exports"))});
+    QObject::connect(&session, &bench::ResponsivenessSession::finished, &application,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    session.start();
+    QApplication::exec();
+    application.finish();
+
+    printTable(session.results(), loadAtStart, answers.messages);
+    if (parser.isSet(stallLogOption)) {
+        QFile file(parser.value(stallLogOption));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(stallLog.data());
+        }
+    }
+    return 0;
+}
