@@ -16,8 +16,11 @@ void ProbedApplication::watch(core::StallProbe& probe) {
                 probe_->loopSleeps();
             }
         });
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this,
-                [this] { probe_->loopWakes(); });
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            if (probe_ != nullptr) {
+                probe_->loopWakes();
+            }
+        });
     }
 }
 
