@@ -736,6 +736,22 @@
 <context>
     <name>velmora::app::Orchestrator</name>
     <message>
+        <source>Waiting for the work in progress to end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the CSV data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the data table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Measures</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1071,6 +1087,14 @@
 <context>
     <name>velmora::cert::Certificates</name>
     <message>
+        <source>Saving the certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cannot save the data during the test</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1305,6 +1329,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::core::BackgroundWork</name>
+    <message>
+        <source>Please wait for the work in progress to end</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::SerialLink</name>
     <message>
         <source>Serial port opened 115200,8,2</source>
@@ -1417,6 +1448,13 @@
     </message>
     <message>
         <source>Rows in the measures table: %1. Rows not saved are lost. Reset the flight test?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::runs::TestAnalysis</name>
+    <message>
+        <source>Analysing the test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,8 +71,8 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       testRun_(bench_, fields_, grids_, services_.clock, services_.beeper, testRunHooks()),
       analysis_(bench_, fields_, grids_, engine_.units(),
                 [this](const QString& text) { services_.prompts.message(text); }),
-      certificates_(bench_, fields_, grids_, config_, {services_.prompts, services_.clock},
-                    certificateHooks()),
+      certificates_(bench_, fields_, grids_, config_,
+                    {services_.prompts, services_.clock, background_}, certificateHooks()),
       stability_(bench_, fields_),
       appearance_(ctx_),
       example_(ctx_, {[this] { return testRunning(); }}),
@@ -113,6 +113,11 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     createGrids();
     setStartTexts();
     connectSteps();
+    background_.setThreads(services_.backgroundThreads);
+    connect(&background_, &core::BackgroundWork::refused, &waiting_,
+            [this](const QString& title, const QString& detail) {
+                waiting_.ShowProgress(100, title, detail, 3);
+            });
     connect(&certificates_, &cert::Certificates::notice, &waiting_,
             [this](int percent, const QString& title, const QString& detail, int seconds) {
                 waiting_.ShowProgress(percent, title, detail, seconds);
@@ -188,6 +193,7 @@ runs::TestRun::Hooks Orchestrator::testRunHooks() {
     hooks.receptionRunning = [this] { return serial_.Timer2().isActive(); };
     hooks.oneSecond = [this] { engine_.oneSecond(); };
     hooks.SetDrone = [this] { certificates_.SetDrone(); };
+    hooks.refusedWhileWorking = [this] { return background_.refuse(); };
     return hooks;
 }
 
@@ -420,7 +426,17 @@ void Orchestrator::exitNotice(const QString& title, const QString& detail, int s
 }
 
 void Orchestrator::MenuItem16Click() {
-    if (exitUploading_) {
+    if (exitUploading_ || exitWaiting_) {
+        return;
+    }
+    if (background_.busy()) {
+        // A certificate being written is finished whole before anything else.
+        exitWaiting_ = true;
+        exitNotice(tr("Waiting for the work in progress to end"), background_.running(), 1);
+        background_.whenIdle([this] {
+            exitWaiting_ = false;
+            MenuItem16Click();
+        });
         return;
     }
     if (testRunning()) {
@@ -475,40 +491,6 @@ void Orchestrator::MenuItem18Click() {
         tr("Load config"), tr("Configurazione Velmora (*.ini);;Tutti i files (*)"));
     if (chosen) {
         config_.LeggiDati(*chosen);
-    }
-}
-
-void Orchestrator::saveGrid(const QString& grid, QChar separator) {
-    const auto chosen = services_.prompts.saveFileName(tr("Save"), QString());
-    QString error;
-    if (chosen && !files::SalvaGrid(grids_[grid], *chosen, separator, &error)) {
-        services_.prompts.message(error);
-    }
-}
-
-void Orchestrator::SavetabClick() {
-    saveGrid(QStringLiteral("Gstorico"), QLatin1Char(','));
-}
-
-void Orchestrator::Button6Click() {
-    saveGrid(QStringLiteral("GStorico2"), QLatin1Char(';'));
-}
-
-void Orchestrator::ExportCSVClick() {
-    const auto chosen = services_.prompts.saveFileName(tr("Export CSV data"), QString());
-    QString error;
-    if (chosen && !files::exportCsv(grids_[QStringLiteral("Gstorico")], *chosen, &error)) {
-        services_.prompts.message(error);
-    }
-}
-
-void Orchestrator::SaveTableClick() {
-    const auto chosen =
-        services_.prompts.saveFileName(tr("Save data table"), tr("Velmora table (*.vmt)"));
-    QString error;
-    if (chosen && !files::SalvaTabellaDati(grids_[QStringLiteral("Gstorico")],
-                                           bench_.PUNTATORESTORICO, *chosen, &error)) {
-        services_.prompts.message(error);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "calib/connectionlosses.h"
 #include "calib/zeroing.h"
 #include "cert/certificates.h"
+#include "core/backgroundwork.h"
 #include "core/language.h"
 #include "files/benchconfig.h"
 #include "link/receiveloop.h"
@@ -46,6 +47,9 @@ struct Services {
     bool runTimers = true;
     // Where a remembered server password is kept; none: for this session only.
     server::SecretStore* secrets = nullptr;
+    // Files of the history are written and read on a worker thread; false:
+    // at once on the calling thread (the command line, tests of the logic).
+    bool backgroundThreads = true;
 };
 
 // The program without its window: the bench state, the controls' storage, the
@@ -61,13 +65,15 @@ class Orchestrator : public QObject {
     // Start-up and activation of the main window.
     void FormCreate();
     void FormActivate();
-    // The exit procedure: File > Esci (F12) and the window's close button.
+    // The exit procedure: File > Esci (F12) and the window's close button. A
+    // file being written or read on the worker is finished first.
     void MenuItem16Click();
     // File > Salva config (Ctrl+S): the per-head copy of the configuration.
     void MenuItem13Click();
     // File > Leggi config (Ctrl+L): a configuration chosen by the operator.
     void MenuItem18Click();
-    // The history table's "Save" buttons and File > Esporta dati CSV.
+    // The history table's "Save" buttons and File > Esporta dati CSV; the
+    // files are written on the worker from a copy of the grid's cells.
     void SavetabClick();
     void Button6Click();
     void ExportCSVClick();
@@ -108,6 +114,7 @@ class Orchestrator : public QObject {
     core::TextMemo& trace() { return trace_; }
     core::TextMemo& logbookMemo() { return logbookMemo_; }
     WaitingPanel& waiting() { return waiting_; }
+    core::BackgroundWork& background() { return background_; }
     link::SerialLink& serial() { return serial_; }
     link::CommandSender& sender() { return sender_; }
     LinkControls& linkControls() { return linkControls_; }
@@ -155,6 +162,10 @@ class Orchestrator : public QObject {
     void applyHeadings();
     void exitNotice(const QString& title, const QString& detail, int seconds);
     void saveGrid(const QString& grid, QChar separator);
+    // Writes a file on the worker; a failure is told once it is known.
+    void writeInBackground(const QString& name, const QString& path,
+                           std::function<bool(QString* error)> write,
+                           std::function<void()> then = {});
     void farewell();
 
     Services services_;
@@ -166,6 +177,7 @@ class Orchestrator : public QObject {
     core::TextMemo logbookMemo_;
     WaitingPanel waiting_;
     TextOrigins textOrigins_;
+    core::BackgroundWork background_;
     core::Language language_;
     link::SerialLink serial_;
     link::CommandSender sender_;
@@ -197,6 +209,8 @@ class Orchestrator : public QObject {
     server::ServerLink server_;
     // The exit waits for the server's answer to the logbook's upload.
     bool exitUploading_ = false;
+    // The exit waits for the work on the worker to end.
+    bool exitWaiting_ = false;
 };
 
 }  // namespace velmora::app

@@ -35,25 +35,41 @@ bool Certificates::readSummary(const QString& path) {
     return read;
 }
 
-bool Certificates::readTable(const QString& path, const QString& shownName) {
-    QString message;
-    if (!files::LeggiTabella(path, grids_[kHistory], b_.PUNTATORESTORICO, &message)) {
-        // A refused table says why; a file of another kind gets the general notice.
-        done(80, tr("Reading"),
-             message.isEmpty() ? tr("Table data file: %1 is not a table file").arg(shownName)
-                               : message,
-             5);
-        return false;
-    }
-    if (!message.isEmpty()) {
-        done(80, tr("Reading"), message, 5);
-    }
-    return true;
+bool Certificates::readTable(const QString& path, const QString& shownName,
+                             std::function<void()> then) {
+    const core::GridCells history = grids_[kHistory].cells();
+    tableRead_ = false;
+    const bool started = services_.work.start(tr("Reading the table"), [=, this] {
+        auto table = std::make_shared<files::TableRead>(files::readTable(path, history));
+        return core::BackgroundWork::Apply([=, this] {
+            const QString message = table->message;
+            tableRead_ = table->read;
+            files::applyTable(std::move(*table), grids_[kHistory], b_.PUNTATORESTORICO);
+            if (!tableRead_) {
+                // A refused table says why; a file of another kind gets the general notice.
+                done(80, tr("Reading"),
+                     message.isEmpty()
+                         ? tr("Table data file: %1 is not a table file").arg(shownName)
+                         : message,
+                     5);
+            } else if (!message.isEmpty()) {
+                done(80, tr("Reading"), message, 5);
+            }
+            if (then) {
+                then();
+            }
+        });
+    });
+    // Run inline, the table has been read by now.
+    return started && (services_.work.busy() || tableRead_);
 }
 
 bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
     if (name.isEmpty()) {
         done(100, tr("File name missing"), QString(), 3);
+        return false;
+    }
+    if (refusedWhileWorking()) {
         return false;
     }
     const QString base = certificateBase(name);
@@ -83,16 +99,24 @@ bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
     const QString tablePath = dir.filePath(tableName);
     if (!QFileInfo(tablePath).isFile()) {
         done(80, tr("Reading"), tr("Table data file: %1 doesn't exist!").arg(tableName), 5);
-    } else if (readTable(tablePath, tableName)) {
-        done(100, tr("Loading"), tr("Table data file: %1 readed!").arg(tableName), 3);
+        done(100, tr("Reading completed"), QString(), 3);
+        return summaryRead;
     }
-    done(100, tr("Reading completed"), QString(), 3);
+    readTable(tablePath, tableName, [this, tableName] {
+        if (tableRead_) {
+            done(100, tr("Loading"), tr("Table data file: %1 readed!").arg(tableName), 3);
+        }
+        done(100, tr("Reading completed"), QString(), 3);
+    });
     return summaryRead;
 }
 
 void Certificates::MenuItem11Click() {
     if (refusedDuringTest()) {
         done(100, tr("Load data is not possible during test"), QString(), 3);
+        return;
+    }
+    if (refusedWhileWorking()) {
         return;
     }
     const auto chosen = services_.prompts.openFileNameIn(
@@ -117,6 +141,9 @@ void Certificates::MenuItem9Click() {
         done(100, tr("Load data is not possible during test"), QString(), 3);
         return;
     }
+    if (refusedWhileWorking()) {
+        return;
+    }
     const auto chosen = services_.prompts.openFileNameIn(
         tr("Data import"), folder(), tr("Velmora certificate (*.vmr *.vmt);;All files (*)"));
     if (chosen) {
@@ -125,6 +152,9 @@ void Certificates::MenuItem9Click() {
 }
 
 bool Certificates::importFile(const QString& path) {
+    if (refusedWhileWorking()) {
+        return false;
+    }
     const QString shown = QFileInfo(path).fileName();
     // A table file names itself in its first line; anything else must be a
     // summary, or it would empty the customer and drone fields.

@@ -5,6 +5,7 @@
 
 #include "cert/certnames.h"
 #include "cert/pairwriter.h"
+#include "files/inifile.h"
 #include "files/tablefile.h"
 #include "link/conversions.h"
 
@@ -52,6 +53,10 @@ bool Certificates::refusedDuringTest() {
     return hooks_.testRunning && hooks_.testRunning();
 }
 
+bool Certificates::refusedWhileWorking() {
+    return services_.work.refuse();
+}
+
 Certificates::SaveResult Certificates::notSaved(const QString& reason) {
     done(100, tr("Error in saving data"), reason, 3);
     return SaveResult::Failed;
@@ -60,6 +65,9 @@ Certificates::SaveResult Certificates::notSaved(const QString& reason) {
 Certificates::SaveResult Certificates::SalvataggioProva(QChar kind) {
     if (refusedDuringTest()) {
         done(100, tr("Cannot save the data during the test"), QString(), 3);
+        return SaveResult::Refused;
+    }
+    if (refusedWhileWorking()) {
         return SaveResult::Refused;
     }
     if (!b_.CURRENTDIR.isEmpty()) {
@@ -97,10 +105,62 @@ Certificates::SaveResult Certificates::SalvataggioProva(QChar kind) {
     }
     // The new name goes into both the summary and the configuration.
     fields_.setText(kName, name);
-    if (!writePair(summaryPath, tablePath)) {
-        fields_.setText(kName, previous);
-        return SaveResult::Failed;
+    return writePair(kind, previous, summaryPath, tablePath);
+}
+
+Certificates::SaveResult Certificates::writePair(QChar kind, const QString& previousName,
+                                                 const QString& summaryPath,
+                                                 const QString& tablePath) {
+    done(30, tr("Summary file saving (.vmr)"), QString(), 3);
+    done(50, tr("Table file saving (.vmt)"), QString(), 3);
+    // The worker gets the summary's text and the history's cells as they
+    // stand now; nothing it touches is shared with this thread.
+    auto summary = std::make_shared<files::IniFile>();
+    summary_.write(*summary);
+    const core::GridCells history = grids_[QStringLiteral("Gstorico")].cells();
+    const quint16 rowCount = b_.PUNTATORESTORICO;
+    auto result = std::make_shared<SaveResult>(SaveResult::Running);
+    const bool started = services_.work.start(tr("Saving the certificate"), [=, this] {
+        QString error;
+        quint16 count = rowCount;
+        const bool written = replacePair(
+            summaryPath, tablePath,
+            [summary](const QString& path, QString* e) {
+                if (summary->save(path)) {
+                    return true;
+                }
+                if (e != nullptr) {
+                    *e = summary->error();
+                }
+                return false;
+            },
+            [&history, &count](const QString& path, QString* e) {
+                return files::SalvaTabellaDati(history, count, path, e);
+            },
+            &error);
+        return core::BackgroundWork::Apply([=, this] {
+            // The writer recounts the rows it wrote.
+            b_.PUNTATORESTORICO = count;
+            if (!written) {
+                fields_.setText(kName, previousName);
+                notSaved(
+                    tr("The files were not written, the previous ones are kept: %1").arg(error));
+                *result = SaveResult::Failed;
+            } else {
+                *result = afterPair(kind, summaryPath, tablePath);
+            }
+            emit saved(*result);
+        });
+    });
+    if (!started) {
+        fields_.setText(kName, previousName);
+        return SaveResult::Refused;
     }
+    return *result;
+}
+
+Certificates::SaveResult Certificates::afterPair(QChar kind, const QString& summaryPath,
+                                                 const QString& tablePath) {
     done(70, tr("Configuration file saving (Velmora.ini)"), QString(), 3);
     if (hooks_.saveConfiguration && hooks_.saveConfiguration() < 0) {
         return notSaved(tr("Saving configuration file error"));
@@ -113,24 +173,6 @@ Certificates::SaveResult Certificates::SalvataggioProva(QChar kind) {
     }
     upload(kind, summaryPath, tablePath);
     return SaveResult::Saved;
-}
-
-bool Certificates::writePair(const QString& summaryPath, const QString& tablePath) {
-    done(30, tr("Summary file saving (.vmr)"), QString(), 3);
-    done(50, tr("Table file saving (.vmt)"), QString(), 3);
-    QString error;
-    const bool written = replacePair(
-        summaryPath, tablePath,
-        [this](const QString& path, QString* e) { return summary_.SalvaRiepilogo(path, e); },
-        [this](const QString& path, QString* e) {
-            return files::SalvaTabellaDati(grids_[QStringLiteral("Gstorico")], b_.PUNTATORESTORICO,
-                                           path, e);
-        },
-        &error);
-    if (!written) {
-        notSaved(tr("The files were not written, the previous ones are kept: %1").arg(error));
-    }
-    return written;
 }
 
 void Certificates::upload(QChar kind, const QString& summaryPath, const QString& tablePath) {

@@ -8,6 +8,7 @@
 #include "cert/dronevalues.h"
 #include "cert/photolist.h"
 #include "cert/summaryfile.h"
+#include "core/backgroundwork.h"
 #include "core/fieldstore.h"
 #include "core/grids.h"
 #include "core/interfaces.h"
@@ -41,14 +42,20 @@ class Certificates : public QObject {
     struct Services {
         core::Prompts& prompts;
         core::Clock& clock;
+        // Writes and reads the files off the window's thread, one at a time.
+        core::BackgroundWork& work;
     };
-    enum class SaveResult { Saved, Refused, Cancelled, Failed };
+    // Running: the files are being written; `saved` tells the outcome.
+    enum class SaveResult { Saved, Refused, Cancelled, Failed, Running };
+    Q_ENUM(SaveResult)
 
     Certificates(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
                  const files::BenchConfig& config, Services services, Hooks hooks,
                  QObject* parent = nullptr);
 
-    // "Salva dati" (kind 'S') and "Richiedi certificato" (kind 'C').
+    // "Salva dati" (kind 'S') and "Richiedi certificato" (kind 'C'). The
+    // pair is written on a worker; the configuration, the counter of history
+    // rows and the upload follow on this thread once it is written.
     SaveResult SalvataggioProva(QChar kind);
     void MenuItem12Click() { SalvataggioProva(QLatin1Char('S')); }
     void RichiedeCertificatoClick() { SalvataggioProva(QLatin1Char('C')); }
@@ -57,10 +64,13 @@ class Certificates : public QObject {
     // Loads the pair of the chosen file, from that file's folder, then SetDrone;
     // true when the summary was read.
     bool loadChosen(const QString& chosen);
-    // "Importa dati": one file read by the reader its content calls for.
+    // "Importa dati": one file read by the reader its content calls for; true
+    // when read, or while a table is being read on the worker.
     void MenuItem9Click();
     bool importFile(const QString& path);
-    // Loads the pair of a base name from a folder; true when the summary was read.
+    // Loads the pair of a base name from a folder; true when the summary was
+    // read. The summary is read at once, the table on the worker; its rows
+    // replace the history in one step once all are read.
     bool LeggiCertificato(const QString& name, const QString& folder);
     // Start-up: the certificate of the configuration, the customer code, the
     // first photo; the drone weight just read from the configuration stays.
@@ -76,6 +86,8 @@ class Certificates : public QObject {
   signals:
     // A notice for the waiting panel.
     void notice(int percent, const QString& title, const QString& detail, int seconds);
+    // The outcome of a save whose files were written on the worker.
+    void saved(SaveResult result);
 
   private:
     void done(int percent, const QString& title, const QString& detail, int seconds) {
@@ -83,12 +95,16 @@ class Certificates : public QObject {
     }
     bool refusedDuringTest();
     SaveResult notSaved(const QString& reason);
-    bool writePair(const QString& summaryPath, const QString& tablePath);
+    bool refusedWhileWorking();
+    SaveResult writePair(QChar kind, const QString& previousName, const QString& summaryPath,
+                         const QString& tablePath);
+    SaveResult afterPair(QChar kind, const QString& summaryPath, const QString& tablePath);
     // The upload of one save under its server name; the save's last notice
     // comes when the server has answered.
     void upload(QChar kind, const QString& summaryPath, const QString& tablePath);
     bool readSummary(const QString& path);
-    bool readTable(const QString& path, const QString& shownName);
+    // Reads a table on the worker; `then` gets whether it was read.
+    bool readTable(const QString& path, const QString& shownName, std::function<void()> then = {});
 
     measure::BenchState& b_;
     core::FieldStore& fields_;
@@ -98,6 +114,7 @@ class Certificates : public QObject {
     SummaryFile summary_;
     DroneValues drone_;
     PhotoList photos_;
+    bool tableRead_ = false;
 };
 
 }  // namespace velmora::cert

@@ -33,6 +33,8 @@ struct Loaded {
                             [] { return QStringList(); },
                             QFileInfo(table).absolutePath(),
                             QString(),
+                            false,
+                            nullptr,
                             false}) {}
     // Reads the table; on refusal says why on err. A table read only in
     // part is read, with a word on err.

@@ -40,8 +40,16 @@ class SavePrompts final : public core::Prompts {
 // The program without a window, working in one folder.
 struct Session {
     explicit Session(const QString& folder)
-        : app(app::Services{
-              clock, beeper, prompts, {}, [] { return QStringList(); }, folder, QString(), false}) {
+        : app(app::Services{clock,
+                            beeper,
+                            prompts,
+                            {},
+                            [] { return QStringList(); },
+                            folder,
+                            QString(),
+                            false,
+                            nullptr,
+                            false}) {
         app.bench().CURRENTDIR = folder;
         app.fields().setText(QStringLiteral("PathFilesCertificati"),
                              QDir::toNativeSeparators(folder + QLatin1Char('/')));

@@ -110,6 +110,8 @@ int runConfigCommand(const QStringList& args, QTextStream& out, QTextStream& err
                                         [] { return QStringList(); },
                                         QFileInfo(input).absolutePath(),
                                         QString(),
+                                        false,
+                                        nullptr,
                                         false});
     if (!app.config().LeggiDati(input)) {
         err << "velmora-cli: " << app.config().unreadable(input) << '\n';

@@ -61,6 +61,8 @@ int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
                                         [] { return QStringList(); },
                                         QFileInfo(o.certificate).absolutePath(),
                                         QString(),
+                                        false,
+                                        nullptr,
                                         false});
     app.lingua(o.language);
     QString error;

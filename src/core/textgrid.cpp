@@ -2,8 +2,26 @@
 
 namespace velmora::core {
 
+bool GridCells::setCell(int column, int row, const QString& text) {
+    if (!valid(column, row) || at(column, row).text == text) {
+        return false;
+    }
+    at(column, row).text = text;
+    return true;
+}
+
 TextGrid::TextGrid(int columns, int rows, QObject* parent)
-    : QAbstractTableModel(parent), columns_(columns), cells_(columns * rows) {}
+    : QAbstractTableModel(parent), cells_(columns, rows) {}
+
+bool TextGrid::replaceCells(GridCells cells) {
+    if (cells.columns() != columns()) {
+        return false;
+    }
+    beginResetModel();
+    cells_ = std::move(cells);
+    endResetModel();
+    return true;
+}
 
 void TextGrid::setRows(int rows) {
     const int old = this->rows();
@@ -12,28 +30,23 @@ void TextGrid::setRows(int rows) {
     }
     if (rows > old) {
         beginInsertRows({}, old, rows - 1);
-        cells_.resize(rows * columns_);
+        cells_.setRows(rows);
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, old - 1);
-        cells_.resize(rows * columns_);
+        cells_.setRows(rows);
         endRemoveRows();
     }
 }
 
-bool TextGrid::valid(int column, int row) const {
-    return column >= 0 && column < columns_ && row >= 0 && row < rows();
-}
-
 QString TextGrid::cell(int column, int row) const {
-    return valid(column, row) ? at(column, row).text : QString();
+    return cells_.cell(column, row);
 }
 
 void TextGrid::setCell(int column, int row, const QString& text) {
-    if (!valid(column, row) || at(column, row).text == text) {
+    if (!cells_.setCell(column, row, text)) {
         return;
     }
-    at(column, row).text = text;
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -47,18 +60,18 @@ void TextGrid::clearCells(int firstColumn, int lastColumn, int firstRow, int las
 }
 
 quint32 TextGrid::textColour(int column, int row) const {
-    return valid(column, row) ? at(column, row).textColour : kNoColour;
+    return valid(column, row) ? cells_.at(column, row).textColour : kNoColour;
 }
 
 quint32 TextGrid::backColour(int column, int row) const {
-    return valid(column, row) ? at(column, row).backColour : kNoColour;
+    return valid(column, row) ? cells_.at(column, row).backColour : kNoColour;
 }
 
 void TextGrid::setCellColours(int column, int row, quint32 text, quint32 back) {
     if (!valid(column, row)) {
         return;
     }
-    Cell& c = at(column, row);
+    GridCells::Cell& c = cells_.at(column, row);
     if (c.textColour == text && c.backColour == back) {
         return;
     }
@@ -73,14 +86,14 @@ int TextGrid::rowCount(const QModelIndex& parent) const {
 }
 
 int TextGrid::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columns_;
+    return parent.isValid() ? 0 : columns();
 }
 
 QVariant TextGrid::data(const QModelIndex& index, int role) const {
     if (!valid(index.column(), index.row())) {
         return {};
     }
-    const Cell& c = at(index.column(), index.row());
+    const GridCells::Cell& c = cells_.at(index.column(), index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:

@@ -48,7 +48,7 @@ int rowCountOf(const QString& line) {
     return count <= kMostRows ? count : -1;
 }
 
-QString rowLine(const core::TextGrid& grid, int row, int columns, QChar separator) {
+QString rowLine(const core::GridCells& grid, int row, int columns, QChar separator) {
     QString line;
     for (int c = 0; c < columns; ++c) {
         line += grid.cell(c, row);
@@ -59,7 +59,7 @@ QString rowLine(const core::TextGrid& grid, int row, int columns, QChar separato
 
 }  // namespace
 
-bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QString& path,
+bool SalvaTabellaDati(const core::GridCells& history, quint16& rowCount, const QString& path,
                       QString* error) {
     const int announced = core::historyRowCount(history, rowCount, kMostRows);
     QStringList lines{kTitle, QStringLiteral("Nome file: ") + path,
@@ -80,35 +80,29 @@ bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QS
     return writeLines(path, lines, error);
 }
 
-bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount,
-                  QString* message) {
-    auto tell = [message](const QString& text) {
-        if (message) {
-            *message = text;
-        }
-    };
-    tell(QString());
+TableRead readTable(const QString& path, core::GridCells history) {
+    TableRead result;
     QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, kLargestTable, &bytes, &error)) {
-        tell(error);
-        return false;
+    if (!readWholeFile(path, kLargestTable, &bytes, &result.message)) {
+        return result;
     }
     const QStringList lines = core::decodeText(bytes).text.split(QLatin1Char('\n'));
     if (lines.value(0).trimmed() != kTitle) {
-        return false;
+        return result;
     }
     const int announced = rowCountOf(lines.value(2));
     if (announced < 0) {
-        tell(Translate::tr("%1, line 3: the row count \"%2\" is not a whole number from 0 to %3; "
-                           "the table was not read")
-                 .arg(QDir::toNativeSeparators(path), lines.value(2).mid(13).trimmed().left(40))
-                 .arg(kMostRows));
-        return false;
+        result.message =
+            Translate::tr(
+                "%1, line 3: the row count \"%2\" is not a whole number from 0 to %3; "
+                "the table was not read")
+                .arg(QDir::toNativeSeparators(path), lines.value(2).mid(13).trimmed().left(40))
+                .arg(kMostRows);
+        return result;
     }
+    result.read = true;
     if (announced == 0) {
-        rowCount = 0;
-        return true;
+        return result;
     }
     // Rows 1 .. announced - 1 sit on lines 4 onward; a row whose line ends
     // early is the last one read.
@@ -128,13 +122,13 @@ bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCoun
     const int found = int(rows.size());
     const int kept = found < announced - 1 ? found + 1 : announced;
     if (kept != announced) {
-        tell(
+        result.message =
             Translate::tr("%1 announces %2 rows on line 3 but holds %3; the rows present were read")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(announced - 1)
-                .arg(found));
+                .arg(found);
     }
-    rowCount = quint16(kept);
+    result.rowCount = quint16(kept);
     history.setRows(kept);
     for (int r = 1; r <= found; ++r) {
         const QStringList& cells = rows.at(r - 1);
@@ -142,10 +136,37 @@ bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCoun
             history.setCell(c, r, cells.at(c));
         }
     }
-    return true;
+    result.hasRows = true;
+    result.cells = std::move(history);
+    return result;
 }
 
-bool SalvaGrid(const core::TextGrid& grid, const QString& path, QChar separator, QString* error) {
+void applyTable(TableRead table, core::TextGrid& history, quint16& rowCount) {
+    if (!table.read) {
+        return;
+    }
+    rowCount = table.rowCount;
+    if (!table.hasRows) {
+        return;
+    }
+    for (int c = 0; c < history.columns(); ++c) {
+        table.cells.setCell(c, 0, history.cell(c, 0));
+    }
+    history.replaceCells(std::move(table.cells));
+}
+
+bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount,
+                  QString* message) {
+    TableRead table = readTable(path, history.cells());
+    if (message) {
+        *message = table.message;
+    }
+    const bool read = table.read;
+    applyTable(std::move(table), history, rowCount);
+    return read;
+}
+
+bool SalvaGrid(const core::GridCells& grid, const QString& path, QChar separator, QString* error) {
     QStringList lines;
     for (int r = 1; r < grid.rows(); ++r) {
         if (!grid.cell(0, r).isEmpty()) {
@@ -155,7 +176,7 @@ bool SalvaGrid(const core::TextGrid& grid, const QString& path, QChar separator,
     return writeLines(path, lines, error);
 }
 
-bool exportCsv(const core::TextGrid& history, const QString& path, QString* error) {
+bool exportCsv(const core::GridCells& history, const QString& path, QString* error) {
     QStringList lines{kCsvHeading};
     lines.reserve(history.rows());
     for (int r = 1; r < history.rows(); ++r) {

@@ -15,8 +15,14 @@ namespace velmora::files {
 // per history row with its twelve cells, each followed by ";". rowCount is
 // PUNTATORESTORICO; the writer recounts it (rows up to the first with an
 // empty column 1) and stores the recount back.
-bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QString& path,
+// The writers read only the cells handed to them, so they may run on a
+// worker thread with a copy of the grid's cells.
+bool SalvaTabellaDati(const core::GridCells& history, quint16& rowCount, const QString& path,
                       QString* error);
+inline bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QString& path,
+                             QString* error) {
+    return SalvaTabellaDati(history.cells(), rowCount, path, error);
+}
 
 // LeggiTabella: false when the file cannot be read as a table; nothing is
 // changed then. *message stays empty for a file of another kind (a summary
@@ -28,11 +34,31 @@ bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QS
 bool LeggiTabella(const QString& path, core::TextGrid& history, quint16& rowCount,
                   QString* message = nullptr);
 
+// LeggiTabella in two steps, the reading on any thread: readTable fills a
+// copy of the history's cells, applyTable puts them into the grid in one
+// model reset (the heading row stays as the grid holds it then).
+struct TableRead {
+    bool read = false;  // false: nothing is to change
+    QString message;    // as LeggiTabella's
+    quint16 rowCount = 0;
+    bool hasRows = false;  // the cells below are the new history
+    core::GridCells cells;
+};
+TableRead readTable(const QString& path, core::GridCells history);
+void applyTable(TableRead table, core::TextGrid& history, quint16& rowCount);
+
 // SalvaGrid: every row from 1 whose column 0 is not empty, each cell
 // followed by the separator.
-bool SalvaGrid(const core::TextGrid& grid, const QString& path, QChar separator, QString* error);
+bool SalvaGrid(const core::GridCells& grid, const QString& path, QChar separator, QString* error);
+inline bool SalvaGrid(const core::TextGrid& grid, const QString& path, QChar separator,
+                      QString* error) {
+    return SalvaGrid(grid.cells(), path, separator, error);
+}
 
 // The CSV export: an Italian heading, then every history row, cells joined by ";".
-bool exportCsv(const core::TextGrid& history, const QString& path, QString* error);
+bool exportCsv(const core::GridCells& history, const QString& path, QString* error);
+inline bool exportCsv(const core::TextGrid& history, const QString& path, QString* error) {
+    return exportCsv(history.cells(), path, error);
+}
 
 }  // namespace velmora::files

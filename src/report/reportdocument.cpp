@@ -178,13 +178,7 @@ ReportDocument ReportDocument::build(const core::FieldStore& fields, const core:
     d.captions_ = Captions::current();
     d.firstPage_ = firstPage(d.captions_, fields, units, pageWidth);
     d.pageWidth_ = pageWidth;
-    const int rows = qMax(0, history.rows() - 1);
-    d.cells_.reserve(qsizetype(rows) * kColumns);
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            d.cells_.append(history.cell(c, r));
-        }
-    }
+    d.history_ = history.cells();
     return d;
 }
 
@@ -226,7 +220,7 @@ Page ReportDocument::tablePage(int tablePageIndex) const {
     for (int r = first; r < last; ++r) {
         const int y = kFirstRowY + kRowStep * (r - first);
         for (int c = 0; c < kColumns; ++c) {
-            p.append(Operation::textAt(kColumnX[c], y, 10, cells_.at(qsizetype(r) * kColumns + c)));
+            p.append(Operation::textAt(kColumnX[c], y, 10, history_.cell(c, r + 1)));
         }
         // The reason, the one long text of a row, stays on the paper.
         p.last().maxWidth = columnRoom(kColumns - 1);

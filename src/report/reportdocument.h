@@ -49,7 +49,7 @@ class ReportDocument {
     int pageCount() const;
     // The page's operations, in drawing order (0 is page 1).
     Page page(int index) const;
-    int historyRows() const { return int(cells_.size() / kColumns); }
+    int historyRows() const { return qMax(0, history_.rows() - 1); }
     const Captions& captions() const { return captions_; }
 
     // From the fields of the form (by control name), the history grid (every
@@ -67,7 +67,9 @@ class ReportDocument {
 
     Captions captions_;
     Page firstPage_;
-    QStringList cells_;  // kColumns texts per history row, from row 1
+    // The history's cells as they stood, shared with the grid until either
+    // changes: making a document costs no copy of a long history.
+    core::GridCells history_;
     QList<Page> extraPages_;
     int pageWidth_ = 0;
 };

@@ -29,6 +29,22 @@ struct Peak {
 };
 }  // namespace
 
+struct TestAnalysis::Start {
+    core::GridCells history;
+    int rows = 0;
+    double tolerance = 0;
+    double weight = 0;
+    double ro = 0;
+};
+
+struct TestAnalysis::Sums {
+    Peak maxV, maxI, maxP, maxF, maxFxy, maxVmi;
+    int hovering = 0;
+    double fho = 0, vho = 0, iho = 0, pho = 0, hvmi = 0;
+    double hmax = 0, hmin = 1000;
+    double energy = 0, powerSum = 0, voltageSum = 0;
+};
+
 TestAnalysis::TestAnalysis(measure::BenchState& bench, core::FieldStore& fields, core::Grids& grids,
                            const measure::Units& units, std::function<void(const QString&)> message,
                            QObject* parent)
@@ -40,17 +56,35 @@ TestAnalysis::TestAnalysis(measure::BenchState& bench, core::FieldStore& fields,
       message_(std::move(message)) {}
 
 int TestAnalysis::DataAnalysis() {
+    const std::optional<Start> start = begin();
+    return start ? finish(*start, sumUp(*start)) : 0;
+}
+
+void TestAnalysis::Analisi1Click(core::BackgroundWork& work) {
+    if (work.refuse()) {
+        return;
+    }
+    const std::optional<Start> start = begin();
+    if (!start) {
+        return;
+    }
+    work.start(tr("Analysing the test"), [this, start = *start] {
+        const Sums sums = sumUp(start);
+        return core::BackgroundWork::Apply([this, start, sums] { finish(start, sums); });
+    });
+}
+
+std::optional<TestAnalysis::Start> TestAnalysis::begin() {
     core::FieldStore& f = fields_;
-    const core::TextGrid& history = grids_[QStringLiteral("Gstorico")];
-    auto cell = [&history](int column, int row) {
-        return link::TXTTOFLOAT(history.cell(column, row)).value;
-    };
+    Start start;
+    start.history = grids_[QStringLiteral("Gstorico")].cells();
+    const core::GridCells& history = start.history;
     for (const char* name : {"Tivmsmin", "Tivmsmax", "tivms", "Errivms1"}) {
         f.setText(QLatin1String(name), kDash);
     }
-    const double tolerance = link::TXTTOFLOAT(f.text(QStringLiteral("TollHovering"))).value;
-    const double weight = cell(2, 1);
-    f.setText(QStringLiteral("pdrone"), units_.show(Quantity::Weight, weight, 3));
+    start.tolerance = link::TXTTOFLOAT(f.text(QStringLiteral("TollHovering"))).value;
+    start.weight = link::TXTTOFLOAT(history.cell(2, 1)).value;
+    f.setText(QStringLiteral("pdrone"), units_.show(Quantity::Weight, start.weight, 3));
     double ro = link::TXTTOFLOAT(f.text(QStringLiteral("tdensita"))).value;
     // Three decimals, or the unit's own where they are more (lb/in3).
     f.setText(QStringLiteral("tden"),
@@ -58,8 +92,8 @@ int TestAnalysis::DataAnalysis() {
     f.setText(QStringLiteral("taria1"), f.text(QStringLiteral("taria")));
     f.setText(QStringLiteral("tpressione1"), f.text(QStringLiteral("tpressione")));
     f.setText(QStringLiteral("tumidita1"), f.text(QStringLiteral("tumidita")));
-    const int rows = core::historyRowCount(history, b_.PUNTATORESTORICO, 65535);
-    f.setText(QStringLiteral("ncamp"), QString::number(rows - 1));
+    start.rows = core::historyRowCount(history, b_.PUNTATORESTORICO, 65535);
+    f.setText(QStringLiteral("ncamp"), QString::number(start.rows - 1));
     if (ro == 0) {
         ro = 1.225;
         if (message_) {
@@ -68,46 +102,61 @@ int TestAnalysis::DataAnalysis() {
                                "con la densità standard"));
         }
     }
-    if (rows < 3) {
-        return 0;
+    start.ro = ro;
+    if (start.rows < 3) {
+        return std::nullopt;
     }
+    return start;
+}
 
-    Peak maxV, maxI, maxP, maxF, maxFxy, maxVmi;
-    int hovering = 0;
-    double fho = 0, vho = 0, iho = 0, pho = 0, hvmi = 0;
-    double hmax = 0, hmin = 1000;
-    double energy = 0, powerSum = 0, voltageSum = 0, previousTime = 0;
-    for (int i = 1; i <= rows - 1; ++i) {
+TestAnalysis::Sums TestAnalysis::sumUp(const Start& start) {
+    const core::GridCells& history = start.history;
+    auto cell = [&history](int column, int row) {
+        return link::TXTTOFLOAT(history.cell(column, row)).value;
+    };
+    Sums s;
+    double previousTime = 0;
+    for (int i = 1; i <= start.rows - 1; ++i) {
         const double t = cell(0, i), force = cell(2, i), fx = cell(3, i), fy = cell(4, i);
         const double v = cell(5, i), current = cell(6, i), w = cell(7, i), vmi = cell(9, i);
-        maxV.offer(v, i);
-        maxI.offer(current, i);
-        maxP.offer(w, i);
-        maxF.offer(-force, i);
-        maxVmi.offer(vmi, i);
-        maxFxy.offer(std::sqrt(fx * fx + fy * fy), i);
+        s.maxV.offer(v, i);
+        s.maxI.offer(current, i);
+        s.maxP.offer(w, i);
+        s.maxF.offer(-force, i);
+        s.maxVmi.offer(vmi, i);
+        s.maxFxy.offer(std::sqrt(fx * fx + fy * fy), i);
         if (i == 1) {
-            energy = powerSum = voltageSum = 0;
+            s.energy = s.powerSum = s.voltageSum = 0;
         } else {
-            energy += (t - previousTime) * w;
-            powerSum += w;
-            voltageSum += v;
+            s.energy += (t - previousTime) * w;
+            s.powerSum += w;
+            s.voltageSum += v;
         }
         previousTime = t;
-        if (std::fabs(force) < tolerance) {
-            ++hovering;
-            fho += force;
-            vho += v;
-            iho += current;
-            pho += w;
-            hvmi += vmi;
-            hmax = vmi > hmax ? vmi : hmax;
-            hmin = vmi < hmin ? vmi : hmin;
+        if (std::fabs(force) < start.tolerance) {
+            ++s.hovering;
+            s.fho += force;
+            s.vho += v;
+            s.iho += current;
+            s.pho += w;
+            s.hvmi += vmi;
+            s.hmax = vmi > s.hmax ? vmi : s.hmax;
+            s.hmin = vmi < s.hmin ? vmi : s.hmin;
         }
     }
-    const double meanPower = powerSum / (rows - 1);
-    const double meanVoltage = voltageSum / (rows - 1);
-    b_.ENERGIA = energy / 3600;
+    return s;
+}
+
+int TestAnalysis::finish(const Start& start, const Sums& sums) {
+    core::FieldStore& f = fields_;
+    const core::GridCells& history = start.history;
+    const int rows = start.rows;
+    const double ro = start.ro;
+    const double weight = start.weight;
+    const int hovering = sums.hovering;
+    const double meanPower = sums.powerSum / (rows - 1);
+    const double meanVoltage = sums.voltageSum / (rows - 1);
+    b_.ENERGIA = sums.energy / 3600;
     if (meanVoltage > 0) {
         b_.CAPACITA = b_.ENERGIA * 1000 / meanVoltage;
         f.setText(QStringLiteral("TEnergiaConsumata"), fixed(b_.ENERGIA, 0));
@@ -127,11 +176,12 @@ int TestAnalysis::DataAnalysis() {
     if (hovering == 0) {
         return 0;
     }
-    fho /= hovering;
-    vho /= hovering;
-    iho /= hovering;
-    pho /= hovering;
-    hvmi /= hovering;
+    const double fho = sums.fho / hovering;
+    const double vho = sums.vho / hovering;
+    const double iho = sums.iho / hovering;
+    const double pho = sums.pho / hovering;
+    const double hvmi = sums.hvmi / hovering;
+    const double hmin = sums.hmin, hmax = sums.hmax;
     // The index at standard air density 1.225 kg/m3.
     auto standard = [ro](double x) {
         return x * measure::kStandardDensityFactor / (ro * std::sqrt(ro));
@@ -143,8 +193,8 @@ int TestAnalysis::DataAnalysis() {
 
     core::TextGrid& results = grids_[QStringLiteral("gstorico1")];
     const std::pair<const char*, const Peak*> peaks[] = {
-        {"V", &maxV},     {"I", &maxI},    {"Pot", &maxP},  {"f", &maxF},
-        {"fxy", &maxFxy}, {"Ps", nullptr}, {"VMI", &maxVmi}};
+        {"V", &sums.maxV},     {"I", &sums.maxI}, {"Pot", &sums.maxP},  {"f", &sums.maxF},
+        {"fxy", &sums.maxFxy}, {"Ps", nullptr},   {"VMI", &sums.maxVmi}};
     for (int r = 1; r <= 7; ++r) {
         results.setCell(0, r, QLatin1String(peaks[r - 1].first));
         results.setCell(1, r, QStringLiteral("max"));
@@ -167,7 +217,7 @@ int TestAnalysis::DataAnalysis() {
         results.setCell(10, r, fixed(standard(link::TXTTOFLOAT(results.cell(9, r)).value), 2));
     }
 
-    const double payload = maxF.value;
+    const double payload = sums.maxF.value;
     f.setText(QStringLiteral("spimax"), QString::number(payload + weight, 'g', 15));
     f.setText(QStringLiteral("paymax"), QString::number(payload, 'g', 15));
     if (weight > 0) {

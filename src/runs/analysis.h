@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
+#include "core/backgroundwork.h"
 #include "core/fieldstore.h"
 #include "core/grids.h"
 #include "measure/benchstate.h"
@@ -23,10 +25,21 @@ class TestAnalysis : public QObject {
 
     // The number of hovering rows, or 0 when the analysis stopped early.
     int DataAnalysis();
+    // The "Analisi" button: the same, with the pass over the history's rows
+    // on the worker; the figures appear once it is done.
+    void Analisi1Click(core::BackgroundWork& work);
     // "Salva" of the analysis tab: a marker line in the text memo.
     static QString saveMarker() { return QStringLiteral("Velmora: salvataggio analisi dati "); }
 
   private:
+    // What the pass over the rows needs, taken from the fields and grid.
+    struct Start;
+    // What the pass over the rows found.
+    struct Sums;
+    std::optional<Start> begin();
+    static Sums sumUp(const Start& start);
+    int finish(const Start& start, const Sums& sums);
+
     measure::BenchState& b_;
     core::FieldStore& fields_;
     core::Grids& grids_;

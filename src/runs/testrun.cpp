@@ -45,6 +45,9 @@ double TestRun::headStamp() {
 }
 
 void TestRun::startClick() {
+    if (refusedWhileWorking()) {
+        return;
+    }
     if (hooks_.TestConnesso && !hooks_.TestConnesso()) {
         return;
     }
@@ -215,6 +218,9 @@ void TestRun::clearHistory() {
 }
 
 void TestRun::MenuNewWork() {
+    if (refusedWhileWorking()) {
+        return;
+    }
     if (grids_.contains(QStringLiteral("ListaFoto"))) {
         grids_[QStringLiteral("ListaFoto")].clearCells(0, 1, 0, 9);
     }
@@ -288,6 +294,9 @@ void TestRun::PulisceCampi() {
 }
 
 void TestRun::cancellariga1(int row) {
+    if (refusedWhileWorking()) {
+        return;
+    }
     core::TextGrid& history = grids_[kHistory];
     for (int r = row; r >= 1 && r < history.rows() - 1; ++r) {
         for (int c = 0; c <= 11; ++c) {

@@ -34,6 +34,9 @@ class TestRun : public QObject {
         std::function<bool()> receptionRunning;
         // Energy and charge of one second.
         std::function<void()> oneSecond;
+        // True, with its notice, while a file of the history is written or
+        // read on a worker: the history must not change then.
+        std::function<bool()> refusedWhileWorking;
     };
 
     // The history holds at most this many rows (its row counter's range);
@@ -62,6 +65,9 @@ class TestRun : public QObject {
     void setPauseCaption(bool paused);
     void clearHistory();
     void historyFull();
+    bool refusedWhileWorking() {
+        return hooks_.refusedWhileWorking && hooks_.refusedWhileWorking();
+    }
 
     measure::BenchState& b_;
     core::FieldStore& fields_;

@@ -91,6 +91,11 @@ void ExitOnSignal::onSignal() {
         return;
     }
     exitRequested_ = true;
+    // A certificate being written is finished whole first.
+    app_.background().whenIdle([this] { exitNow(); });
+}
+
+void ExitOnSignal::exitNow() {
     if (app_.testRunning()) {
         app_.testRun().endtestClick();
     }

@@ -36,7 +36,9 @@ class ExitSignals : public QObject {
 // first as its end button would, since the exit refuses to leave one running.
 // Nobody reads the notices then: once the files are written they are cleared
 // as a click on the waiting panel would, so the program ends at once (or when
-// the logbook's upload is answered). A second signal ends at once.
+// the logbook's upload is answered). A file being written or read on the
+// worker is finished first. A second signal ends at once; even then a file
+// being written is completed before the program ends.
 class ExitOnSignal : public QObject {
     Q_OBJECT
   public:
@@ -45,6 +47,8 @@ class ExitOnSignal : public QObject {
     void onSignal();
 
   private:
+    void exitNow();
+
     app::Orchestrator& app_;
     bool exitRequested_ = false;
     bool quitting_ = false;

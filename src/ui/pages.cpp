@@ -200,7 +200,8 @@ AnalysisPage::AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("Button3"));
     runs::TestAnalysis& analysis = app.analysis();
-    connect(analyse_, &QPushButton::clicked, &analysis, [&analysis] { analysis.DataAnalysis(); });
+    connect(analyse_, &QPushButton::clicked, &analysis,
+            [&analysis, &app] { analysis.Analisi1Click(app.background()); });
     core::TextMemo& trace = app.trace();
     connect(save_, &QPushButton::clicked, &trace, [&trace] {
         trace.clear();

@@ -34,6 +34,10 @@ bool ReportPrinting::refused() {
         app_.ShowProgress(100, tr("A report is being printed"), QString(), kNoticeSeconds);
         return true;
     }
+    // A history being read would print half old, half new.
+    if (app_.background().refuse()) {
+        return true;
+    }
     return false;
 }
 

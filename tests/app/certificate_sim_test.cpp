@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "savetoend.h"
 #include "simfixture.h"
 
 namespace velmora::app {
@@ -57,14 +58,14 @@ TEST_F(CertificateSimTest, ASavedTestLoadsBackWithItsHistoryAndDroneValues) {
     const QString secondRow = app.grids()[QStringLiteral("Gstorico")].cell(2, 2);
 
     prompts.inputs.enqueue(QStringLiteral("Hover1"));
-    EXPECT_EQ(app.certificates().SalvataggioProva(QLatin1Char('S')),
-              cert::Certificates::SaveResult::Saved);
+    EXPECT_EQ(fakes::saveToEnd(app, QLatin1Char('S')), cert::Certificates::SaveResult::Saved);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Velmora.ini"))));
 
     app.testRun().MenuNewWork();
     EXPECT_EQ(app.fields().text(QStringLiteral("tnomcliente")), QString());
     prompts.files.enqueue(dir.filePath(QStringLiteral("certificati/Hover1.vmr")));
     app.certificates().MenuItem11Click();
+    app.background().finish();
     EXPECT_EQ(app.fields().text(QStringLiteral("tnomcliente")), QStringLiteral("Aero Lab"));
     EXPECT_EQ(app.fields().text(QStringLiteral("tvbattdrone")), QStringLiteral("17"));
     EXPECT_EQ(app.grids()[QStringLiteral("Gstorico")].cell(11, 1), QStringLiteral("Start"));

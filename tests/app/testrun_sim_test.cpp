@@ -70,6 +70,7 @@ TEST_F(TestRunSimTest, StartHoverPauseResumeEndAndAnalyse) {
     const QString table = QDir(app.bench().CURRENTDIR).filePath(QStringLiteral("test.vmt"));
     prompts.files.enqueue(table);
     app.SaveTableClick();
+    app.background().finish();
     const QString shown = app.fields().text(QStringLiteral("tivms"));
     app.grids()[QStringLiteral("Gstorico")].setRows(1);
     quint16 rows = 0;

@@ -26,7 +26,8 @@ class CertFixture : public ::testing::Test {
   protected:
     CertFixture()
         : config(state, fields, grids, {}),
-          certificates(state, fields, grids, config, {prompts, clock}, hooks()) {
+          work(false),
+          certificates(state, fields, grids, config, {prompts, clock, work}, hooks()) {
         grids.add(QStringLiteral("ParamTesta"), 4, 26);
         grids.add(QStringLiteral("ALLARMPAR"), 4, 8);
         grids.add(QStringLiteral("DBMEASURES"), 4, 14);
@@ -115,6 +116,8 @@ class CertFixture : public ::testing::Test {
     QStringList photosSent;
     std::function<void()> uploadDone;
     QList<Notice> notices;
+    // Inline unless a test asks for the worker thread.
+    core::BackgroundWork work;
     Certificates certificates;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/orchestrator.h"
 #include "fakes.h"
+#include "savetoend.h"
 #include "serverfixture.h"
 
 namespace velmora::server {
@@ -51,7 +52,7 @@ class ConnectedSaveTest : public ServerFixture {
     bool save(const QString& name, QChar kind) {
         QSignalSpy uploaded(&app.server(), &ServerLink::certificateUploaded);
         prompts.inputs.enqueue(name);
-        if (app.certificates().SalvataggioProva(kind) != cert::Certificates::SaveResult::Saved) {
+        if (fakes::saveToEnd(app, kind) != cert::Certificates::SaveResult::Saved) {
             return false;
         }
         return uploaded.wait(5000);
@@ -105,8 +106,7 @@ TEST_F(ConnectedSaveTest, ASaveArrivesOnTheServerAndCompletesAfterItsAnswers) {
 TEST_F(ConnectedSaveTest, ARefusedLoginSavesOnDiskOnly) {
     ASSERT_EQ(connect(QStringLiteral("stranger")), 0);
     prompts.inputs.enqueue(QStringLiteral("Test1"));
-    EXPECT_EQ(app.certificates().SalvataggioProva(QLatin1Char('S')),
-              cert::Certificates::SaveResult::Saved);
+    EXPECT_EQ(fakes::saveToEnd(app, QLatin1Char('S')), cert::Certificates::SaveResult::Saved);
     EXPECT_TRUE(server.uploads().isEmpty());
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Test1.vmr")));
     EXPECT_EQ(shown.last(), QStringLiteral("Process of saving completed, no saving on the server | "

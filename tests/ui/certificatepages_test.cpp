@@ -90,6 +90,7 @@ TEST_F(CertificatePagesTest, AFilledPageIsSavedAndComesBackAtTheNextStart) {
             Qt::EditRole);
         prompts.inputs.enqueue(QStringLiteral("Test1"));
         w.window->action(QStringLiteral("MenuItem12"))->trigger();
+        w.app.background().finish();
         EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("certificati/Test1.vmr"))));
     }
     Window again(dir.path(), prompts);
