@@ -78,9 +78,20 @@ void GridView::fitHeadings(int firstRow, int lastRow, int firstColumn, int lastC
 }
 
 void GridView::fitAll() {
-    if (proxy_.rowCount() > 0 && proxy_.columnCount() > 0) {
-        fitHeadings(0, proxy_.rowCount() - 1, 0, proxy_.columnCount() - 1);
+    const int rows = proxy_.rowCount();
+    const int columns = proxy_.columnCount();
+    if (rows == 0 || columns == 0) {
+        return;
     }
+    if (rows <= kMeasuredRows) {
+        fitHeadings(0, rows - 1, 0, columns - 1);
+        return;
+    }
+    // A long grid (a test's history, up to 65,535 rows) would take a tenth of
+    // a second to measure whole: its first rows and its last stand for it, as
+    // its first column holds the samples' times, which grow down the grid.
+    fitHeadings(0, kMeasuredRows - 1, 0, columns - 1);
+    fitHeadings(rows - 1, rows - 1, 0, 0);
 }
 
 QString GridView::elidedText(const QModelIndex& index) const {

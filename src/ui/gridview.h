@@ -17,6 +17,8 @@ class GridView : public QTableView {
     Q_OBJECT
   public:
     static constexpr int kFieldRoom = 64;
+    // The rows measured when a long grid is fitted whole (its last row too).
+    static constexpr int kMeasuredRows = 256;
 
     GridView(core::TextGrid& grid, QWidget* parent = nullptr);
 
