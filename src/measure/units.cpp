@@ -106,6 +106,20 @@ QList<Quantity> storedQuantities() {
             Quantity::Weight,      Quantity::SpecificPower, Quantity::Index,   Quantity::Distance};
 }
 
+double UnitChoice::convert(Quantity q, double internal) const {
+    const UnitTable& t = unitTable(q);
+    return internal * t.multipliers.at(selected(q)) + t.offsets.at(selected(q));
+}
+
+QString UnitChoice::symbol(Quantity q) const {
+    return unitTable(q).symbols.at(selected(q));
+}
+
+UnitChoice Units::choice() const {
+    selected(Quantity::Temperature);
+    return UnitChoice(selected_);
+}
+
 int Units::selected(Quantity q) const {
     if (readAt_ != fields_.selectionRevision()) {
         for (int k = 0; k < kQuantityCount; ++k) {
@@ -140,7 +154,7 @@ QString Units::show(Quantity q, double internal, int decimals) const {
 }
 
 QString Units::symbol(Quantity q) const {
-    return unitTable(q).symbols.at(selected(q));
+    return choice().symbol(q);
 }
 
 }  // namespace velmora::measure

@@ -43,11 +43,30 @@ const UnitTable& unitTable(Quantity quantity);
 // The radio groups whose choice is stored with the settings.
 QList<Quantity> storedQuantities();
 
+// The units selected at one moment, as a value: a worker thread may convert
+// with it while the operator goes on choosing. By default the first unit of
+// every kind.
+class UnitChoice {
+  public:
+    UnitChoice() = default;
+    explicit UnitChoice(const std::array<int, kQuantityCount>& selected) : selected_(selected) {}
+
+    int selected(Quantity q) const { return selected_[int(q)]; }
+    double convert(Quantity q, double internal) const;
+    QString symbol(Quantity q) const;
+
+  private:
+    std::array<int, kQuantityCount> selected_{};
+};
+
 // Converts internal values to the units selected in the radio groups (read
 // from the field store at the moment of use) and writes them for display.
 class Units {
   public:
     explicit Units(const core::FieldStore& fields) : fields_(fields) {}
+
+    // The selection as it stands now.
+    UnitChoice choice() const;
 
     int selected(Quantity q) const;
     double convert(Quantity q, double internal) const;

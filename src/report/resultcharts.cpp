@@ -21,7 +21,7 @@ struct ResultChartTexts {
 // The standard air density to the power 1.5.
 constexpr double kStandardDensity15 = 1.355826546797;
 
-double number(const core::TextGrid& grid, int column, int row) {
+double number(const core::GridCells& grid, int column, int row) {
     return link::TXTTOFLOAT(grid.cell(column, row)).value;
 }
 
@@ -35,10 +35,12 @@ int ResultCharts::seriesCount() const {
     return n;
 }
 
-ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldStore& fields,
-                               const measure::Units& units) {
-    const double ro = link::TXTTOFLOAT(fields.text(QStringLiteral("tdensita"))).value;
-    const double weight = link::TXTTOFLOAT(fields.text(QStringLiteral("tpesodrone1"))).value;
+ResultChartInputs resultChartInputs(const core::FieldStore& fields, const measure::Units& units) {
+    return {link::TXTTOFLOAT(fields.text(QStringLiteral("tdensita"))).value,
+            link::TXTTOFLOAT(fields.text(QStringLiteral("tpesodrone1"))).value, units.choice()};
+}
+
+ResultCharts resultChartFrame(const measure::UnitChoice& units) {
     const QString volts = units.symbol(Quantity::Voltage);
     const QString amps = units.symbol(Quantity::Current);
     const QString watts = units.symbol(Quantity::Power);
@@ -73,13 +75,21 @@ ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldS
             index,
         index,
         {{QStringLiteral("VMI"), kChartBlue, {}}, {QStringLiteral("VMIs"), kChartRed, {}}}};
+    return r;
+}
 
+void fillResultCharts(ResultCharts& r, const core::GridCells& history,
+                      const ResultChartInputs& inputs) {
+    const measure::UnitChoice& units = inputs.units;
+    const double ro = inputs.density;
     const int rows = history.rows() - 1;
     for (ResultChart& chart : r.charts) {
         for (ResultSeries& s : chart.series) {
+            s.points.clear();
             s.points.reserve(qMax(0, rows));
         }
     }
+    r.invalidTime.clear();
     const double standard = ro > 0.0 ? kStandardDensity15 / (ro * std::sqrt(ro)) : 0.0;
     const QChar separator = core::decimalSeparator();
     for (int row = 1; row <= rows; ++row) {
@@ -96,11 +106,18 @@ ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldS
         add(ResultCharts::Voltage, 0, units.convert(Quantity::Voltage, number(history, 5, row)));
         add(ResultCharts::Current, 0, units.convert(Quantity::Current, number(history, 6, row)));
         add(ResultCharts::Power, 0, units.convert(Quantity::Power, number(history, 7, row)));
-        add(ResultCharts::Thrust, 0, units.convert(Quantity::Force, load + weight));
+        add(ResultCharts::Thrust, 0, units.convert(Quantity::Force, load + inputs.droneWeight));
         add(ResultCharts::Thrust, 1, units.convert(Quantity::Force, load));
         add(ResultCharts::Index, 0, units.convert(Quantity::Index, vmi));
         add(ResultCharts::Index, 1, units.convert(Quantity::Index, vmi * standard));
     }
+}
+
+ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldStore& fields,
+                               const measure::Units& units) {
+    const ResultChartInputs inputs = resultChartInputs(fields, units);
+    ResultCharts r = resultChartFrame(inputs.units);
+    fillResultCharts(r, history.cells(), inputs);
     return r;
 }
 

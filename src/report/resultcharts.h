@@ -44,9 +44,27 @@ struct ResultCharts {
 inline constexpr quint32 kChartBlue = 0x00FF0000u;
 inline constexpr quint32 kChartRed = 0x000000FFu;
 
-// The charts of every history row after the heading, from the grid's texts:
-// the air density recorded at the start (tdensita) and the drone's weight
-// (tpesodrone1) from the fields, values in the units selected now.
+// What the charts are drawn with besides the history, taken on the window's
+// thread: the air density recorded at the start (tdensita), the drone's
+// weight (tpesodrone1) and the units selected now.
+struct ResultChartInputs {
+    double density = 0.0;
+    double droneWeight = 0.0;
+    measure::UnitChoice units;
+};
+ResultChartInputs resultChartInputs(const core::FieldStore& fields, const measure::Units& units);
+
+// The five charts with their titles in the current language and their units,
+// and no points yet.
+ResultCharts resultChartFrame(const measure::UnitChoice& units);
+// The points of every history row after the heading, from the cells' texts,
+// into the frame's series. Reads only what it is given, so it may run on a
+// worker thread.
+void fillResultCharts(ResultCharts& charts, const core::GridCells& history,
+                      const ResultChartInputs& inputs);
+
+// The charts of every history row after the heading, from the grid's texts,
+// the fields and the units selected now.
 ResultCharts buildResultCharts(const core::TextGrid& history, const core::FieldStore& fields,
                                const measure::Units& units);
 

@@ -1,9 +1,11 @@
 #include "serverclient.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "server/formencoding.h"
 
@@ -65,17 +67,37 @@ void ServerClient::SendToServer(const Credentials& credentials, const QString& s
     if (problem == result::kFileMissing && hooks_.notice) {
         hooks_.notice(100, tr("File: %1 not found").arg(path), QString(), 3);
     }
-    const std::optional<QByteArray> data = problem == 0 ? FileToBase64(path) : std::nullopt;
-    if (problem != 0 || !data) {
-        const int code = problem != 0 ? problem : result::kNothingToSend;
-        later([done = std::move(done), code] { done(code); });
+    if (problem != 0) {
+        later([done = std::move(done), problem] { done(problem); });
         return;
     }
-    post(QStringLiteral("send.asp"),
-         uploadBody(credentials, QFileInfo(path).fileName(), serverName, *data),
-         [this, done = std::move(done)](std::optional<QByteArray> body) {
-             done(body ? readUploadReply(*body, hooks_.invalidNumber) : result::kNotCompleted);
-         });
+    // A history of 65,535 rows is read and encoded in tens of milliseconds:
+    // on a worker thread, and the request goes from here when it is ready.
+    ++pending_;
+    auto* reading = new QFutureWatcher<std::optional<QByteArray>>(this);
+    connect(reading, &QFutureWatcherBase::finished, this,
+            [this, reading, done = std::move(done)]() mutable {
+                reading->deleteLater();
+                --pending_;
+                const std::optional<QByteArray> body = reading->result();
+                if (!body) {
+                    done(result::kNothingToSend);
+                    return;
+                }
+                post(QStringLiteral("send.asp"), *body,
+                     [this, done = std::move(done)](std::optional<QByteArray> reply) {
+                         done(reply ? readUploadReply(*reply, hooks_.invalidNumber)
+                                    : result::kNotCompleted);
+                     });
+            });
+    reading->setFuture(QtConcurrent::run([credentials, fileName = QFileInfo(path).fileName(),
+                                          serverName, path]() -> std::optional<QByteArray> {
+        const std::optional<QByteArray> data = FileToBase64(path);
+        if (!data) {
+            return std::nullopt;
+        }
+        return uploadBody(credentials, fileName, serverName, *data);
+    }));
 }
 
 }  // namespace velmora::server

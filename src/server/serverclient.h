@@ -35,15 +35,15 @@ class ServerClient : public QObject {
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
     Hooks& hooks() { return hooks_; }
-    // Requests sent and not yet answered.
+    // Requests being prepared or sent and not yet answered.
     int pending() const { return pending_; }
 
     // VerificaCredenziali: the login's code (kNoLogin when there is no usable
     // answer) and the newest version the server offers.
     void VerificaCredenziali(const Credentials& credentials, std::function<void(LoginReply)> done);
     // SendToServer: the file under the server name; the checked result or
-    // the server's number. The callback always runs later, never inside
-    // this call.
+    // the server's number. The file is read and encoded on a worker thread.
+    // The callback always runs later, never inside this call.
     void SendToServer(const Credentials& credentials, const QString& serverName,
                       const QString& path, std::function<void(int)> done);
 

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/orchestrator.h"
 #include "report/chartpage.h"
@@ -82,10 +83,65 @@ void ResultChartsPage::ShowGraficiClick() {
 }
 
 void ResultChartsPage::rebuild() {
+    const report::ResultChartInputs inputs =
+        report::resultChartInputs(app_.fields(), app_.engine().units());
+    report::ResultCharts frame = report::resultChartFrame(inputs.units);
+    showTitles(frame);
+    if (building_ != nullptr) {
+        // A newer history, language or unit replaces the one being drawn.
+        building_->disconnect(this);
+        building_->deleteLater();
+        building_ = nullptr;
+    }
     // Until "Grafici" is first pressed the charts stand empty, with their titles.
-    const report::ResultCharts data =
-        report::buildResultCharts(built_ ? app_.grids()[QStringLiteral("Gstorico")] : noHistory_,
-                                  app_.fields(), app_.engine().units());
+    const core::GridCells history =
+        built_ ? app_.grids()[QStringLiteral("Gstorico")].cells() : core::GridCells();
+    if (history.rows() <= 1) {
+        showSeries(frame);
+        return;
+    }
+    // A history of many rows takes a tenth of a second to read: the cells as
+    // they stand now are read on a worker thread, and the series are put in
+    // place when it is done.
+    building_ = new QFutureWatcher<report::ResultCharts>(this);
+    connect(building_, &QFutureWatcherBase::finished, this, &ResultChartsPage::showBuilt);
+    building_->setFuture(QtConcurrent::run([frame = std::move(frame), history, inputs]() mutable {
+        report::fillResultCharts(frame, history, inputs);
+        for (report::ResultChart& chart : frame.charts) {
+            for (report::ResultSeries& s : chart.series) {
+                s.points = report::reduceToColumns(s.points, kDrawnColumns);
+            }
+        }
+        return frame;
+    }));
+}
+
+void ResultChartsPage::finishBuilding() {
+    if (building_ != nullptr) {
+        building_->waitForFinished();
+        showBuilt();
+    }
+}
+
+void ResultChartsPage::showBuilt() {
+    if (building_ == nullptr) {
+        return;  // already shown by finishBuilding()
+    }
+    QFutureWatcher<report::ResultCharts>* done = std::exchange(building_, nullptr);
+    done->disconnect(this);
+    done->deleteLater();
+    showSeries(done->result());
+}
+
+void ResultChartsPage::showTitles(const report::ResultCharts& data) {
+    for (int c = 0; c < report::ResultCharts::kChartCount; ++c) {
+        views_[c]->chart()->setTitle(data.charts[c].title);
+        timeAxes_[c]->setTitleText(data.timeAxis);
+        valueAxes_[c]->setTitleText(data.charts[c].valueAxis);
+    }
+}
+
+void ResultChartsPage::showSeries(const report::ResultCharts& data) {
     // Every series goes, then the seven of this history come.
     for (QLineSeries* s : std::as_const(series_)) {
         s->chart()->removeSeries(s);
@@ -93,24 +149,19 @@ void ResultChartsPage::rebuild() {
     }
     series_.clear();
     for (int c = 0; c < report::ResultCharts::kChartCount; ++c) {
-        const report::ResultChart& source = data.charts[c];
         QChart* chart = views_[c]->chart();
-        chart->setTitle(source.title);
-        timeAxes_[c]->setTitleText(data.timeAxis);
-        valueAxes_[c]->setTitleText(source.valueAxis);
         double lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
-        for (const report::ResultSeries& s : source.series) {
+        for (const report::ResultSeries& s : data.charts[c].series) {
             auto* line = new QLineSeries(chart);
             line->setObjectName(s.name);
             line->setName(s.name);
-            const QList<QPointF> points = report::reduceToColumns(s.points, kDrawnColumns);
-            for (const QPointF& p : points) {
+            for (const QPointF& p : s.points) {
                 lowX = std::min(lowX, p.x());
                 highX = std::max(highX, p.x());
                 lowY = std::min(lowY, p.y());
                 highY = std::max(highY, p.y());
             }
-            line->replace(points);
+            line->replace(s.points);
             chart->addSeries(line);
             line->attachAxis(timeAxes_[c]);
             line->attachAxis(valueAxes_[c]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
 
@@ -20,8 +21,9 @@ namespace velmora::ui {
 
 // The "Grafici" tab: the five result charts of the test in the history table,
 // in the selected units. They are rebuilt from the table's texts on every
-// press of "Grafici", into the same seven series each time. The charts can be
-// saved as a PNG picture (button or context menu).
+// press of "Grafici", into the same seven series each time: the titles at
+// once, the series when a worker thread has read the history. The charts can
+// be saved as a PNG picture (button or context menu).
 class ResultChartsPage : public QWidget {
     Q_OBJECT
   public:
@@ -34,8 +36,10 @@ class ResultChartsPage : public QWidget {
     void ShowGraficiClick();
     // Redraws the charts from the history as it stands (titles in the
     // current language, values in the current units); also on a change of
-    // language.
+    // language. The series of a long history follow when they are read.
     void rebuild();
+    // Waits for the series being read and shows them now.
+    void finishBuilding();
     void retranslate();
     // "Save PNG": the charts as a picture, written whole or not at all.
     bool saveImage(const QString& path, QString* error) const;
@@ -49,6 +53,9 @@ class ResultChartsPage : public QWidget {
 
   private:
     void savePngClick();
+    void showBuilt();
+    void showTitles(const report::ResultCharts& data);
+    void showSeries(const report::ResultCharts& data);
 
     app::Orchestrator& app_;
     std::array<QChartView*, report::ResultCharts::kChartCount> views_{};
@@ -59,7 +66,8 @@ class ResultChartsPage : public QWidget {
     QPushButton* save_ = nullptr;
     QAction* saveAction_ = nullptr;
     bool built_ = false;
-    const core::TextGrid noHistory_{12, 1};
+    // The series being read on a worker thread (null when none is).
+    QFutureWatcher<report::ResultCharts>* building_ = nullptr;
 };
 
 }  // namespace velmora::ui

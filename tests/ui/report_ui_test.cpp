@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
@@ -59,7 +60,18 @@ class ReportWindowTest : public testing::WindowFixture {
         p.waitForFinished(20000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
-    void showCharts() { window->findChild<QPushButton*>(QStringLiteral("ShowGrafici"))->click(); }
+    void pressGrafici() { window->findChild<QPushButton*>(QStringLiteral("ShowGrafici"))->click(); }
+    void showCharts() {
+        pressGrafici();
+        charts->finishBuilding();
+    }
+    int pointsShown() const {
+        int points = 0;
+        for (const QLineSeries* s : charts->allSeries()) {
+            points += s->count();
+        }
+        return points;
+    }
 
     ReportPrinting* printing = nullptr;
     ResultChartsPage* charts = nullptr;
@@ -134,6 +146,26 @@ TEST_F(ReportWindowTest, GraficiShowsOneSetOfSeriesInTheSelectedUnits) {
     EXPECT_DOUBLE_EQ(current->at(0).y(), 12700.0);
     EXPECT_EQ(charts->chartView(1)->chart()->title(), QStringLiteral("Corrente "));
     EXPECT_TRUE(app.logbookMemo().text().contains(QStringLiteral("Visualizza certificato")));
+}
+
+TEST_F(ReportWindowTest, TheSeriesOfALongHistoryArriveFromTheWorkerAndTheNewestWins) {
+    fillHistory(2000);
+    pressGrafici();
+    // The titles at once; the old, empty series until the history is read.
+    EXPECT_EQ(charts->chartView(1)->chart()->title(), QStringLiteral("Corrente "));
+    EXPECT_EQ(pointsShown(), 0);
+    // The operator picks mA before the first reading is shown: only the
+    // reading in mA is put in place, whichever thread ends first.
+    app.fields().setItemIndex(QStringLiteral("scumI"), 1);
+    pressGrafici();
+    charts->finishBuilding();
+    const QLineSeries* current = charts->allSeries().at(1);
+    ASSERT_EQ(current->count(), 2000);
+    EXPECT_DOUBLE_EQ(current->at(0).y(), 12700.0);
+    // A later wake of the superseded worker changes nothing.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(charts->allSeries().at(1)->count(), 2000);
+    EXPECT_DOUBLE_EQ(charts->allSeries().at(1)->at(0).y(), 12700.0);
 }
 
 TEST_F(ReportWindowTest, AnEmptyHistoryStillShowsTheChartsTab) {
