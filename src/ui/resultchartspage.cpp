@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
@@ -41,7 +42,8 @@ ResultChartsPage::ResultChartsPage(app::Orchestrator& app, QWidget* parent)
     chartArea_ = new QWidget(this);
     auto* grid = new QGridLayout(chartArea_);
     grid->setContentsMargins(0, 0, 0, 0);
-    const report::ResultCharts empty;
+    // The seven series stay for the page's life; each reading replaces their points.
+    const report::ResultCharts frame = report::resultChartFrame(measure::UnitChoice());
     for (int c = 0; c < report::ResultCharts::kChartCount; ++c) {
         auto* chart = new QChart();
         chart->setAnimationOptions(QChart::NoAnimation);
@@ -52,6 +54,17 @@ ResultChartsPage::ResultChartsPage(app::Orchestrator& app, QWidget* parent)
         valueAxes_[c]->setLabelFormat(QStringLiteral("%g"));
         chart->addAxis(timeAxes_[c], Qt::AlignBottom);
         chart->addAxis(valueAxes_[c], Qt::AlignLeft);
+        for (const report::ResultSeries& s : frame.charts[c].series) {
+            auto* line = new QLineSeries(chart);
+            line->setObjectName(s.name);
+            line->setName(s.name);
+            chart->addSeries(line);
+            line->attachAxis(timeAxes_[c]);
+            line->attachAxis(valueAxes_[c]);
+            // After addSeries, which would otherwise apply the theme's colours.
+            line->setPen(QPen(fromBgr(s.colour), 1.5));
+            series_.append(line);
+        }
         views_[c] = new QChartView(chart, chartArea_);
         views_[c]->setRenderHint(QPainter::Antialiasing);
         // Three charts on the first row, the thrust and index charts below.
@@ -88,21 +101,22 @@ void ResultChartsPage::rebuild() {
     report::ResultCharts frame = report::resultChartFrame(inputs.units);
     showTitles(frame);
     if (building_ != nullptr) {
-        // A newer history, language or unit replaces the one being drawn.
+        // A newer history, language or unit replaces the one being read.
         building_->disconnect(this);
         building_->deleteLater();
         building_ = nullptr;
     }
+    shown_.reset();
     // Until "Grafici" is first pressed the charts stand empty, with their titles.
     const core::GridCells history =
         built_ ? app_.grids()[QStringLiteral("Gstorico")].cells() : core::GridCells();
     if (history.rows() <= 1) {
-        showSeries(frame);
+        showAll(frame);
         return;
     }
     // A history of many rows takes a tenth of a second to read: the cells as
     // they stand now are read on a worker thread, and the series are put in
-    // place when it is done.
+    // place when it is done, a chart at a time.
     building_ = new QFutureWatcher<report::ResultCharts>(this);
     connect(building_, &QFutureWatcherBase::finished, this, &ResultChartsPage::showBuilt);
     building_->setFuture(QtConcurrent::run([frame = std::move(frame), history, inputs]() mutable {
@@ -121,16 +135,35 @@ void ResultChartsPage::finishBuilding() {
         building_->waitForFinished();
         showBuilt();
     }
+    if (shown_) {
+        showAll(*std::exchange(shown_, std::nullopt));
+    }
 }
 
 void ResultChartsPage::showBuilt() {
     if (building_ == nullptr) {
-        return;  // already shown by finishBuilding()
+        return;  // already taken by finishBuilding()
     }
     QFutureWatcher<report::ResultCharts>* done = std::exchange(building_, nullptr);
     done->disconnect(this);
     done->deleteLater();
-    showSeries(done->result());
+    shown_ = done->result();
+    nextChart_ = 0;
+    showNextChart();
+}
+
+void ResultChartsPage::showNextChart() {
+    if (!shown_) {
+        return;  // replaced by a newer reading, or shown whole
+    }
+    showChart(nextChart_, shown_->charts[nextChart_]);
+    if (++nextChart_ < report::ResultCharts::kChartCount) {
+        // Each chart lays out its thousands of points in a few milliseconds:
+        // one per turn of the event loop keeps the window answering.
+        QTimer::singleShot(0, this, &ResultChartsPage::showNextChart);
+        return;
+    }
+    showInvalidTime(*std::exchange(shown_, std::nullopt));
 }
 
 void ResultChartsPage::showTitles(const report::ResultCharts& data) {
@@ -141,37 +174,33 @@ void ResultChartsPage::showTitles(const report::ResultCharts& data) {
     }
 }
 
-void ResultChartsPage::showSeries(const report::ResultCharts& data) {
-    // Every series goes, then the seven of this history come.
-    for (QLineSeries* s : std::as_const(series_)) {
-        s->chart()->removeSeries(s);
-        delete s;
-    }
-    series_.clear();
+void ResultChartsPage::showAll(const report::ResultCharts& data) {
     for (int c = 0; c < report::ResultCharts::kChartCount; ++c) {
-        QChart* chart = views_[c]->chart();
-        double lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
-        for (const report::ResultSeries& s : data.charts[c].series) {
-            auto* line = new QLineSeries(chart);
-            line->setObjectName(s.name);
-            line->setName(s.name);
-            for (const QPointF& p : s.points) {
-                lowX = std::min(lowX, p.x());
-                highX = std::max(highX, p.x());
-                lowY = std::min(lowY, p.y());
-                highY = std::max(highY, p.y());
-            }
-            line->replace(s.points);
-            chart->addSeries(line);
-            line->attachAxis(timeAxes_[c]);
-            line->attachAxis(valueAxes_[c]);
-            // After addSeries, which would otherwise apply the theme's colours.
-            line->setPen(QPen(fromBgr(s.colour), 1.5));
-            series_.append(line);
-        }
-        fit(timeAxes_[c], lowX, highX);
-        fit(valueAxes_[c], lowY, highY);
+        showChart(c, data.charts[c]);
     }
+    showInvalidTime(data);
+}
+
+void ResultChartsPage::showChart(int c, const report::ResultChart& source) {
+    double lowX = 0.0, highX = 0.0, lowY = 0.0, highY = 0.0;
+    for (const report::ResultSeries& s : source.series) {
+        for (const QPointF& p : s.points) {
+            lowX = std::min(lowX, p.x());
+            highX = std::max(highX, p.x());
+            lowY = std::min(lowY, p.y());
+            highY = std::max(highY, p.y());
+        }
+    }
+    // The axes first, so each series is laid out once, on its final scale.
+    fit(timeAxes_[c], lowX, highX);
+    fit(valueAxes_[c], lowY, highY);
+    const QList<QAbstractSeries*> lines = views_[c]->chart()->series();
+    for (qsizetype i = 0; i < lines.size() && i < source.series.size(); ++i) {
+        static_cast<QLineSeries*>(lines[i])->replace(source.series[i].points);
+    }
+}
+
+void ResultChartsPage::showInvalidTime(const report::ResultCharts& data) {
     if (!data.invalidTime.isEmpty()) {
         app_.ShowProgress(100, data.invalidTime, QString(), 2);
     }

@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/textgrid.h"
 #include "report/resultcharts.h"
@@ -38,7 +39,7 @@ class ResultChartsPage : public QWidget {
     // current language, values in the current units); also on a change of
     // language. The series of a long history follow when they are read.
     void rebuild();
-    // Waits for the series being read and shows them now.
+    // Waits for the series being read and shows them whole now.
     void finishBuilding();
     void retranslate();
     // "Save PNG": the charts as a picture, written whole or not at all.
@@ -54,8 +55,11 @@ class ResultChartsPage : public QWidget {
   private:
     void savePngClick();
     void showBuilt();
+    void showNextChart();
     void showTitles(const report::ResultCharts& data);
-    void showSeries(const report::ResultCharts& data);
+    void showAll(const report::ResultCharts& data);
+    void showChart(int chart, const report::ResultChart& source);
+    void showInvalidTime(const report::ResultCharts& data);
 
     app::Orchestrator& app_;
     std::array<QChartView*, report::ResultCharts::kChartCount> views_{};
@@ -68,6 +72,9 @@ class ResultChartsPage : public QWidget {
     bool built_ = false;
     // The series being read on a worker thread (null when none is).
     QFutureWatcher<report::ResultCharts>* building_ = nullptr;
+    // A reading being put in place a chart at a time, from nextChart_ on.
+    std::optional<report::ResultCharts> shown_;
+    int nextChart_ = 0;
 };
 
 }  // namespace velmora::ui
