@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPagedPaintDevice>
+#include <algorithm>
 
 #include "render/reportpainter.h"
 
@@ -47,17 +48,24 @@ void ReportJob::start() {
 }
 
 void ReportJob::poll() {
-    QElapsedTimer slice;
-    slice.start();
-    bool done = false;
-    while (!done && slice.elapsed() < kSliceMs) {
-        done = step(1);
-    }
-    emit progress(painted_, pageCount());
-    if (done) {
+    if (painted_ >= pageCount()) {
+        // Closing the document writes its page tree and cross-references,
+        // which for a thousand pages takes a slice of its own.
         timer_.stop();
         emit finished(end());
+        return;
     }
+    QElapsedTimer slice;
+    slice.start();
+    // A page is begun only while the slice has room for the longest page
+    // painted so far; the first page of a slice always is.
+    do {
+        QElapsedTimer page;
+        page.start();
+        step(1);
+        longestPageMs_ = std::max(longestPageMs_, page.elapsed());
+    } while (painted_ < pageCount() && slice.elapsed() + longestPageMs_ < kSliceMs);
+    emit progress(painted_, pageCount());
 }
 
 void ReportJob::abort() {

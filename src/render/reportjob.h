@@ -12,9 +12,10 @@ namespace velmora::render {
 
 // Paints a report onto a paged device (a PDF file, a printer) a few pages at a
 // time, so a long history prints while the window goes on working: each run
-// of the timer paints pages for about kSliceMs, then hands control back. Pages
-// are laid out one at a time as they are painted. A table page takes about
-// 3 ms, so a run stays well inside a frame of the window.
+// of the timer paints pages for at most about kSliceMs, then hands control
+// back; the run after the last page ends the document. Pages are laid out one
+// at a time as they are painted. A table page takes about 3 ms, so a run
+// stays well inside a frame of the window.
 class ReportJob : public QObject {
     Q_OBJECT
   public:
@@ -52,6 +53,8 @@ class ReportJob : public QObject {
     QPainter painter_;
     QTimer timer_;
     int painted_ = 0;
+    // The longest a page has taken to paint, in milliseconds.
+    qint64 longestPageMs_ = 0;
 };
 
 }  // namespace velmora::render

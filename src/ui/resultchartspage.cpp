@@ -23,8 +23,10 @@ QColor fromBgr(quint32 bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-// More points than this per series are drawn from each column's extremes.
-constexpr int kDrawnColumns = 1500;
+// A longer series is drawn from the extremes of this many stretches of time:
+// two points for each pixel of the widest plot on a full-HD screen (the lower
+// charts' are about 900 pixels), fewer points for the charts to lay out.
+constexpr int kDrawnColumns = 1000;
 
 void fit(QValueAxis* axis, double low, double high) {
     const report::AxisTicks ticks = report::axisTicks(low, high);
