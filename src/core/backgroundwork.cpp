@@ -1,8 +1,22 @@
 #include "backgroundwork.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace velmora::core {
+
+QThreadPool& workerPool() {
+    // Ended with the application, which waits for what still runs.
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool(QCoreApplication::instance());
+        p->setObjectName(QStringLiteral("VelmoraWorkers"));
+        p->setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
+}
 
 BackgroundWork::BackgroundWork(bool threads, QObject* parent) : QObject(parent), threads_(threads) {
     connect(&watcher_, &QFutureWatcherBase::finished, this, &BackgroundWork::applyResult);
@@ -25,7 +39,7 @@ bool BackgroundWork::start(const QString& name, Work work) {
         applyResult();
         return true;
     }
-    watcher_.setFuture(QtConcurrent::run(std::move(work)));
+    watcher_.setFuture(QtConcurrent::run(&workerPool(), std::move(work)));
     return true;
 }
 

@@ -5,7 +5,14 @@
 #include <QString>
 #include <functional>
 
+class QThreadPool;
+
 namespace velmora::core {
+
+// The threads the program's own work runs on. Qt's global pool is left to
+// the raster engine, which fills large areas in slices on it and waits for
+// them on the window's thread: a file written there would hold up a paint.
+QThreadPool& workerPool();
 
 // Work that grows with the history (a file written or read, the analysis)
 // runs on a worker thread, one piece at a time. The work reads only what it

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "core/backgroundwork.h"
 #include "server/formencoding.h"
 
 namespace velmora::server {
@@ -90,14 +91,16 @@ void ServerClient::SendToServer(const Credentials& credentials, const QString& s
                                     : result::kNotCompleted);
                      });
             });
-    reading->setFuture(QtConcurrent::run([credentials, fileName = QFileInfo(path).fileName(),
-                                          serverName, path]() -> std::optional<QByteArray> {
-        const std::optional<QByteArray> data = FileToBase64(path);
-        if (!data) {
-            return std::nullopt;
-        }
-        return uploadBody(credentials, fileName, serverName, *data);
-    }));
+    reading->setFuture(
+        QtConcurrent::run(&core::workerPool(),
+                          [credentials, fileName = QFileInfo(path).fileName(), serverName,
+                           path]() -> std::optional<QByteArray> {
+                              const std::optional<QByteArray> data = FileToBase64(path);
+                              if (!data) {
+                                  return std::nullopt;
+                              }
+                              return uploadBody(credentials, fileName, serverName, *data);
+                          }));
 }
 
 }  // namespace velmora::server

@@ -28,6 +28,7 @@
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
 #include "ui/viewlooks.h"
+#include "ui/windowstyle.h"
 
 namespace velmora::ui {
 
@@ -37,6 +38,7 @@ namespace {}  // namespace
 
 MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     : QMainWindow(parent), app_(app), binder_(new FieldBinder(app.fields(), this)) {
+    WindowStyle::install();
     setObjectName(QStringLiteral("FVelmora"));
     buildMenus();
     auto* central = new QWidget(this);

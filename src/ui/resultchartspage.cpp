@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/orchestrator.h"
+#include "core/backgroundwork.h"
 #include "report/chartpage.h"
 
 namespace velmora::ui {
@@ -121,15 +122,16 @@ void ResultChartsPage::rebuild() {
     // place when it is done, a chart at a time.
     building_ = new QFutureWatcher<report::ResultCharts>(this);
     connect(building_, &QFutureWatcherBase::finished, this, &ResultChartsPage::showBuilt);
-    building_->setFuture(QtConcurrent::run([frame = std::move(frame), history, inputs]() mutable {
-        report::fillResultCharts(frame, history, inputs);
-        for (report::ResultChart& chart : frame.charts) {
-            for (report::ResultSeries& s : chart.series) {
-                s.points = report::reduceToColumns(s.points, kDrawnColumns);
+    building_->setFuture(QtConcurrent::run(
+        &core::workerPool(), [frame = std::move(frame), history, inputs]() mutable {
+            report::fillResultCharts(frame, history, inputs);
+            for (report::ResultChart& chart : frame.charts) {
+                for (report::ResultSeries& s : chart.series) {
+                    s.points = report::reduceToColumns(s.points, kDrawnColumns);
+                }
             }
-        }
-        return frame;
-    }));
+            return frame;
+        }));
 }
 
 void ResultChartsPage::finishBuilding() {

@@ -1,0 +1,75 @@
+#include "windowstyle.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace velmora::ui {
+
+namespace {
+
+// The colours of the Fusion group box's picture: a grey border at a fifth of
+// full strength, a faint line inside it, and a fainter shade within.
+constexpr QColor kBorder{0x75, 0x75, 0x75, 0x32};
+constexpr QColor kInnerLine{0, 0, 0, 0x07};
+constexpr QColor kShade{0, 0, 0, 0x03};
+// Fusion's space above the frame, below the title when there is one.
+constexpr int kTopMargin = 3;
+
+// The raster engine hands a fill of more than about a hundred rows to its
+// pool of threads in slices and waits for them; bands this tall are filled
+// at once, which for a thin edge or a faint shade is far quicker.
+constexpr int kBandRows = 64;
+
+void fillInBands(QPainter* painter, const QRect& r, const QColor& colour) {
+    for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
+        painter->fillRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
+                          colour);
+    }
+}
+
+// A one-pixel outline along the inside of `r`.
+void outline(QPainter* painter, const QRect& r, const QColor& colour) {
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    fillInBands(painter, QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    fillInBands(painter, QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+}
+
+}  // namespace
+
+WindowStyle::WindowStyle(QStyle* base)
+    : QProxyStyle(base),
+      fusion_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameGroupBox || !fusion_) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Where Fusion puts its frame: below the title or check box, if any.
+    int top = kTopMargin;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (box == nullptr || box->isCheckable() || !box->title().isEmpty()) {
+        top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                    option->fontMetrics.height());
+    }
+    const QRect frame = option->rect.adjusted(1, top + 1, 0, 0);
+    if (frame.width() < 5 || frame.height() < 5) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    outline(painter, frame, kBorder);
+    outline(painter, frame.adjusted(1, 1, -1, -1), kInnerLine);
+    fillInBands(painter, frame.adjusted(2, 2, -2, -2), kShade);
+}
+
+void WindowStyle::install() {
+    if (qobject_cast<WindowStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new WindowStyle);
+    }
+}
+
+}  // namespace velmora::ui
