@@ -10,8 +10,10 @@ namespace velmora::bench {
 // filled with plausible texts: a sample every 0.2 s of a hovering drone.
 inline constexpr int kLongHistoryRows = 65535;
 
-inline void fillLongHistory(core::TextGrid& history) {
-    history.setRows(kLongHistoryRows);
+// The cells of such a history below the given heading row.
+inline core::GridCells longHistoryCells(const core::GridCells& heading) {
+    core::GridCells cells = heading;
+    cells.setRows(kLongHistoryRows);
     for (int r = 1; r < kLongHistoryRows; ++r) {
         const QString values[12] = {QString::number(r * 0.2, 'f', 2),
                                     QStringLiteral("55"),
@@ -26,9 +28,14 @@ inline void fillLongHistory(core::TextGrid& history) {
                                     QStringLiteral("0"),
                                     QStringLiteral("DTempo")};
         for (int c = 0; c < 12; ++c) {
-            history.setCell(c, r, values[c]);
+            cells.setCell(c, r, values[c]);
         }
     }
+    return cells;
+}
+
+inline void fillLongHistory(core::TextGrid& history) {
+    history.replaceCells(longHistoryCells(history.cells()));
 }
 
 }  // namespace velmora::bench

@@ -146,9 +146,13 @@ void ResponsivenessSession::addCertificateSteps() {
     const QDir folder(p_.app.certificates().folder());
     const QDir scratch(p_.scratchFolder);
     core::TextGrid& history = p_.app.grids()[QStringLiteral("Gstorico")];
+    // Made before the session starts: filling the grid cell by cell would hold
+    // the window long enough for the receive loop to overflow and let the
+    // port go, and the frames of the next action would be lost with it.
+    longHistory_ = longHistoryCells(history.cells());
     steps_.append({QStringLiteral("a history of 65,535 rows"),
                    [this, &history] {
-                       fillLongHistory(history);
+                       history.replaceCells(longHistory_);
                        p_.app.bench().PUNTATORESTORICO = kLongHistoryRows;
                    },
                    nullptr, 1000, 1000, false, true, nullptr});

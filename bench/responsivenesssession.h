@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/textgrid.h"
 #include "helperprocesses.h"
 #include "meteredapplication.h"
 #include "scriptedanswers.h"
@@ -92,6 +93,8 @@ class ResponsivenessSession : public QObject {
     QList<Step> steps_;
     QList<ActionResult> results_;
     int current_ = 0;
+    // The 65,535-row history the certificate actions work on.
+    core::GridCells longHistory_;
     Phase phase_ = Phase::AskBefore;
     QTimer ticker_;
     QElapsedTimer stepClock_;
