@@ -37,9 +37,14 @@ int takeScreenshots(QuietWindow& quiet, const QString& folder, QSize size) {
         quiet.app().lingua(language);
         quiet.clearNotices();
         for (int page = 0; page < tabs->count(); ++page) {
+            // A page the view keeps hidden shows with its tab, as it does
+            // when the operator opens it from the View menu.
+            const bool tabShown = tabs->isTabVisible(page);
+            tabs->setTabVisible(page, true);
             tabs->setCurrentIndex(page);
             QApplication::processEvents();
             const QPixmap picture = window.grab();
+            tabs->setTabVisible(page, tabShown);
             if (picture.size() != size) {
                 std::fprintf(stderr, "velmora: on %s the window is %dx%d, not %dx%d\n",
                              qPrintable(tabs->widget(page)->objectName()), picture.width(),
