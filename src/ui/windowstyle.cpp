@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace velmora::ui {
@@ -67,8 +68,11 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 }
 
 void WindowStyle::install() {
+    // Over the style in use, so a style chosen with -style or
+    // QT_STYLE_OVERRIDE is kept.
     if (qobject_cast<WindowStyle*>(QApplication::style()) == nullptr) {
-        QApplication::setStyle(new WindowStyle);
+        QApplication::setStyle(
+            new WindowStyle(QStyleFactory::create(QApplication::style()->name())));
     }
 }
 
