@@ -125,15 +125,7 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
         quint16 count = rowCount;
         const bool written = replacePair(
             summaryPath, tablePath,
-            [summary](const QString& path, QString* e) {
-                if (summary->save(path)) {
-                    return true;
-                }
-                if (e != nullptr) {
-                    *e = summary->error();
-                }
-                return false;
-            },
+            [summary](const QString& path, QString* e) { return summary->save(path, e); },
             [&history, &count](const QString& path, QString* e) {
                 return files::SalvaTabellaDati(history, count, path, e);
             },

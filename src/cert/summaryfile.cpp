@@ -117,13 +117,7 @@ void SummaryFile::write(files::IniFile& ini) const {
 bool SummaryFile::SalvaRiepilogo(const QString& path, QString* error) const {
     files::IniFile ini;
     write(ini);
-    if (!ini.save(path)) {
-        if (error != nullptr) {
-            *error = ini.error();
-        }
-        return false;
-    }
-    return true;
+    return ini.save(path, error);
 }
 
 void SummaryFile::read(const files::IniFile& ini,

@@ -49,6 +49,16 @@ QByteArray IniFile::text() const {
     return QByteArray::fromStdString(out);
 }
 
+bool IniFile::save(const QString& path, QString* error) {
+    if (save(path)) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = error_;
+    }
+    return false;
+}
+
 bool IniFile::save(const QString& path) {
     return writeWholeFile(path, core::encodeText(QString::fromUtf8(text()), encoding_), &error_);
 }

@@ -29,6 +29,8 @@ class IniFile {
     // refuses a path that holds a folder, device or pipe. On failure returns
     // false with the reason in error().
     bool save(const QString& path);
+    // The same, with the reason also in *error.
+    bool save(const QString& path, QString* error);
     // The contents as UTF-8 text, whatever the encoding of the file.
     QByteArray text() const;
     // The encoding save() writes: the one read, or the one set.

@@ -116,7 +116,7 @@ QString UnitChoice::symbol(Quantity q) const {
 }
 
 UnitChoice Units::choice() const {
-    selected(Quantity::Temperature);
+    selected(Quantity::Temperature);  // reads the selections again if they changed
     return UnitChoice(selected_);
 }
 

@@ -34,10 +34,8 @@ QString error(const QString& reason) {
 QString OperatorConsole::help() {
     return QStringLiteral(
         "weight G | load G | centre X Y | throttle T | profile S:T,...[ repeat] | relay on|off | "
-        "tilt R P | supply MV | rate N|line | sent | silent on|off | damage N | badwrite N | event "
-        "[P] | "
-        "message TEXT | "
-        "identity | status | quit");
+        "tilt R P | supply MV | rate N|line | sent | silent on|off | damage N | badwrite N | "
+        "event [P] | message TEXT | identity | status | quit");
 }
 
 QString OperatorConsole::execute(const QString& line) {

@@ -56,8 +56,9 @@ class SimulatedHead {
     // Streams as fast as a line of this many baud carries: the next
     // measurement frame is due as soon as everything sent before it has
     // crossed the line, at 10 bits a character (8N1 with its start bit).
-    // About 75 all-measures frames a second at 115200 baud, beside the
-    // environment frame every second. setFrameRate() leaves it.
+    // At 115200 baud about 120 all-measures frames a second of about 93
+    // characters, beside the environment frame every second. setFrameRate()
+    // leaves it.
     void streamAtLineLimit(int baud = kLineBaud);
     int lineLimitBaud() const { return lineLimitBaud_; }
     static constexpr int kLineBaud = 115200;
