@@ -8,11 +8,15 @@
 namespace velmora::bench {
 
 // The operator's answers in the scripted session: the names and files queued
-// for the next questions; every Yes/No is Yes; messages are kept for the
+// for the next questions; every Yes/No is Yes; unsaved work is let go (the
+// session measures the actions, not the questions); messages are kept for the
 // report. A question nobody queued an answer for is cancelled.
 class ScriptedAnswers final : public core::Prompts {
   public:
     bool askYesNo(const QString&, const QString&) override { return true; }
+    core::SaveChoice askSaveDiscardCancel(const QString&, const QString&) override {
+        return core::SaveChoice::Discard;
+    }
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
         return next();
     }

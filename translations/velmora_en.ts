@@ -921,6 +921,29 @@
     </message>
 </context>
 <context>
+    <name>velmora::app::UnsavedWork</name>
+    <message>
+        <source>The recovery copy of the test could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test and certificate data changed since they were last saved or loaded. Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved test found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program ended on %1 without saving a test (certificate &quot;%2&quot;). Restore it? No discards it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::WaitingPanel</name>
     <message>
         <source>Too many notices from the head</source>
@@ -1325,6 +1348,13 @@
     </message>
     <message>
         <source>Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::RecoveryCopy</name>
+    <message>
+        <source>Writing the recovery copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2539,6 +2569,14 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -921,6 +921,29 @@
     </message>
 </context>
 <context>
+    <name>velmora::app::UnsavedWork</name>
+    <message>
+        <source>The recovery copy of the test could not be written</source>
+        <translation>Non è stato possibile scrivere la copia di recupero della prova</translation>
+    </message>
+    <message>
+        <source>Unsaved data</source>
+        <translation>Dati non salvati</translation>
+    </message>
+    <message>
+        <source>The test and certificate data changed since they were last saved or loaded. Save them first?</source>
+        <translation>I dati della prova e del certificato sono cambiati dall'ultimo salvataggio o caricamento. Salvarli prima?</translation>
+    </message>
+    <message>
+        <source>Unsaved test found</source>
+        <translation>Trovata una prova non salvata</translation>
+    </message>
+    <message>
+        <source>The program ended on %1 without saving a test (certificate &quot;%2&quot;). Restore it? No discards it.</source>
+        <translation>Il programma è terminato il %1 senza salvare una prova (certificato &quot;%2&quot;). Ripristinarla? No la scarta.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::WaitingPanel</name>
     <message>
         <source>Too many notices from the head</source>
@@ -1326,6 +1349,13 @@
     <message>
         <source>Compress</source>
         <translation>Comprimi</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::RecoveryCopy</name>
+    <message>
+        <source>Writing the recovery copy</source>
+        <translation>Scrittura della copia di recupero</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2572,14 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Non salvare</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,12 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
                        fields_.text(QStringLiteral("tnomcliente")) + QStringLiteral("MMMMMMMM"),
                        services_.clock.now(), &code);
                    fields_.setText(QStringLiteral("Progressivo"), code);
-               }}) {
+               }}),
+      unsaved_(fields_, grids_, bench_, services_.prompts, certificates_, background_,
+               {[this](const QString& title, const QString& detail, int seconds) {
+                    waiting_.ShowProgress(100, title, detail, seconds);
+                },
+                [this](const QString& line) { logbook_.AddLogbook(line); }}) {
     connect(&timer3_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer3Timer);
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
@@ -191,7 +196,11 @@ runs::TestRun::Hooks Orchestrator::testRunHooks() {
         on ? serial_.Timer2().start() : serial_.Timer2().stop();
     };
     hooks.receptionRunning = [this] { return serial_.Timer2().isActive(); };
-    hooks.oneSecond = [this] { engine_.oneSecond(); };
+    hooks.oneSecond = [this] {
+        engine_.oneSecond();
+        unsaved_.testSecond(bench_.T);
+    };
+    hooks.ended = [this] { unsaved_.testEnded(); };
     hooks.SetDrone = [this] { certificates_.SetDrone(); };
     hooks.refusedWhileWorking = [this] { return background_.refuse(); };
     return hooks;
@@ -320,6 +329,7 @@ void Orchestrator::FormCreate() {
     // Messages from here on speak the stored language.
     applyLanguage(b.TIPOLINGUA);
     // The certificate saved last, with its customer code and first photo.
+    unsaved_.follow(b.CURRENTDIR, services_.backgroundThreads);
     certificates_.startUp();
     openStartPort();
     link_.COUNTER = 0;
@@ -371,6 +381,45 @@ void Orchestrator::openStartPort() {
 
 void Orchestrator::FormActivate() {
     linkControls_.LFrequenzaRxClick();
+    if (!recoveryOffered_) {
+        // Once the certificate of the start-up is in place.
+        recoveryOffered_ = true;
+        background_.whenIdle([this] { unsaved_.offerRecovery(certificates_.folder()); });
+    }
+}
+
+void Orchestrator::replacingJob(std::function<void()> action) {
+    if (testRunning() || background_.busy()) {
+        action();
+        return;
+    }
+    unsaved_.confirm(std::move(action));
+}
+
+void Orchestrator::MenuNewWorkClick() {
+    replacingJob([this] {
+        testRun_.MenuNewWork();
+        if (!background_.busy()) {
+            unsaved_.changes().markUnchanged();  // an empty job holds nothing to lose
+        }
+    });
+}
+
+void Orchestrator::MenuItem11Click() {
+    replacingJob([this] { certificates_.MenuItem11Click(); });
+}
+
+void Orchestrator::MenuItem9Click() {
+    replacingJob([this] { certificates_.MenuItem9Click(); });
+}
+
+void Orchestrator::startClick() {
+    // A start replaces the history only.
+    if (bench_.PUNTATORESTORICO == 0) {
+        testRun_.startClick();
+        return;
+    }
+    replacingJob([this] { testRun_.startClick(); });
 }
 
 void Orchestrator::debug() {
@@ -425,7 +474,7 @@ void Orchestrator::exitNotice(const QString& title, const QString& detail, int s
     }
 }
 
-void Orchestrator::MenuItem16Click() {
+void Orchestrator::exitProcedure(ExitAsk ask) {
     if (exitUploading_ || exitWaiting_) {
         return;
     }
@@ -433,14 +482,20 @@ void Orchestrator::MenuItem16Click() {
         // A certificate being written is finished whole before anything else.
         exitWaiting_ = true;
         exitNotice(tr("Waiting for the work in progress to end"), background_.running(), 1);
-        background_.whenIdle([this] {
+        background_.whenIdle([this, ask] {
             exitWaiting_ = false;
-            MenuItem16Click();
+            exitProcedure(ask);
         });
         return;
     }
     if (testRunning()) {
         exitNotice(tr("End the test before quit"), QString(), 1);
+        return;
+    }
+    if (ask == ExitAsk::NoOne) {
+        unsaved_.keepForNextStart();
+    } else if (ask == ExitAsk::Operator && unsaved_.changed()) {
+        unsaved_.confirm([this] { exitProcedure(ExitAsk::Answered); });
         return;
     }
     serial_.OpenPort(QStringLiteral("COM0"));

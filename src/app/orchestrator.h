@@ -15,6 +15,7 @@
 #include "app/measureengine.h"
 #include "app/textorigins.h"
 #include "app/unitcontrols.h"
+#include "app/unsavedwork.h"
 #include "calib/calibration.h"
 #include "calib/connectionlosses.h"
 #include "calib/zeroing.h"
@@ -66,8 +67,19 @@ class Orchestrator : public QObject {
     void FormCreate();
     void FormActivate();
     // The exit procedure: File > Esci (F12) and the window's close button. A
-    // file being written or read on the worker is finished first.
-    void MenuItem16Click();
+    // file being written or read on the worker is finished first; unsaved
+    // work is asked about.
+    void MenuItem16Click() { exitProcedure(ExitAsk::Operator); }
+    // The same on a signal: nobody answers, so unsaved work goes to the
+    // recovery copy instead.
+    void exitOnSignal() { exitProcedure(ExitAsk::NoOne); }
+    // The actions that replace the job in hand ask first when it has unsaved
+    // changes: File > Nuovo lavoro, Leggi Lavoro, Importa Lavoro, and Start
+    // over a test's history.
+    void MenuNewWorkClick();
+    void MenuItem11Click();
+    void MenuItem9Click();
+    void startClick();
     // File > Salva config (Ctrl+S): the per-head copy of the configuration.
     void MenuItem13Click();
     // File > Leggi config (Ctrl+L): a configuration chosen by the operator.
@@ -137,6 +149,7 @@ class Orchestrator : public QObject {
     ExampleSet& example() { return example_; }
     runs::FlightChecklist& checklist() { return checklist_; }
     server::ServerLink& server() { return server_; }
+    UnsavedWork& unsaved() { return unsaved_; }
     AppContext& context() { return ctx_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer3() { return timer3_; }
@@ -149,6 +162,12 @@ class Orchestrator : public QObject {
     void languageChanged();
 
   private:
+    enum class ExitAsk { Operator, NoOne, Answered };
+    void exitProcedure(ExitAsk ask);
+    // Runs an action that replaces the job: at once while a test or a file
+    // holds it up (the action says why it cannot run), else once nothing
+    // unsaved would be lost.
+    void replacingJob(std::function<void()> action);
     // Installs the catalogue of a language, the text origins ahead of it.
     void applyLanguage(int language);
     void createGrids();
@@ -207,6 +226,8 @@ class Orchestrator : public QObject {
     runs::FlightChecklist checklist_;
     server::NoSecretStore noSecrets_;
     server::ServerLink server_;
+    UnsavedWork unsaved_;
+    bool recoveryOffered_ = false;
     // The exit waits for the server's answer to the logbook's upload.
     bool exitUploading_ = false;
     // The exit waits for the work on the worker to end.

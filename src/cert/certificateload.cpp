@@ -100,6 +100,7 @@ bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
     if (!QFileInfo(tablePath).isFile()) {
         done(80, tr("Reading"), tr("Table data file: %1 doesn't exist!").arg(tableName), 5);
         done(100, tr("Reading completed"), QString(), 3);
+        emit loaded();
         return summaryRead;
     }
     readTable(tablePath, tableName, [this, tableName] {
@@ -107,6 +108,7 @@ bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
             done(100, tr("Loading"), tr("Table data file: %1 readed!").arg(tableName), 3);
         }
         done(100, tr("Reading completed"), QString(), 3);
+        emit loaded();
     });
     return summaryRead;
 }
@@ -159,7 +161,11 @@ bool Certificates::importFile(const QString& path) {
     // A table file names itself in its first line; anything else must be a
     // summary, or it would empty the customer and drone fields.
     if (firstLine(path) == kTableTitle) {
-        return readTable(path, shown);
+        return readTable(path, shown, [this] {
+            if (tableRead_) {
+                emit loaded();
+            }
+        });
     }
     files::IniFile ini;
     if (!ini.load(path) || !SummaryFile::isSummary(ini)) {
@@ -170,6 +176,7 @@ bool Certificates::importFile(const QString& path) {
     summary_.read(ini, [this](const QString& text) {
         services_.prompts.message(link::invalidNumberMessage(text));
     });
+    emit loaded();
     return true;
 }
 

@@ -119,6 +119,7 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
     summary_.write(*summary);
     const core::GridCells history = grids_[QStringLiteral("Gstorico")].cells();
     const quint16 rowCount = b_.PUNTATORESTORICO;
+    emit saving();
     auto result = std::make_shared<SaveResult>(SaveResult::Running);
     const bool started = services_.work.start(tr("Saving the certificate"), [=, this] {
         QString error;

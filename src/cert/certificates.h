@@ -86,8 +86,12 @@ class Certificates : public QObject {
   signals:
     // A notice for the waiting panel.
     void notice(int percent, const QString& title, const QString& detail, int seconds);
+    // A save took its copy of the job; what changes from here on is not in it.
+    void saving();
     // The outcome of a save whose files were written on the worker.
     void saved(SaveResult result);
+    // A load or an import has put what it read in place (the table too).
+    void loaded();
 
   private:
     void done(int percent, const QString& title, const QString& detail, int seconds) {

@@ -21,6 +21,9 @@ namespace {
 class SavePrompts final : public core::Prompts {
   public:
     bool askYesNo(const QString&, const QString&) override { return yes; }
+    core::SaveChoice askSaveDiscardCancel(const QString&, const QString&) override {
+        return core::SaveChoice::Cancel;
+    }
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override {
         return name;
     }

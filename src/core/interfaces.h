@@ -24,12 +24,18 @@ class Beeper {
     virtual void beep(int frequencyHz, int durationMs) = 0;
 };
 
+// The answer to "the job has unsaved changes": save it first, go on without
+// it, or leave everything as it is.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // The operator questions: Yes/No boxes, the one-line input box, file dialogs,
 // message boxes. The window implements them with dialogs; tests script them.
 class Prompts {
   public:
     virtual ~Prompts() = default;
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // Save / Discard / Cancel, before the job in hand would be replaced.
+    virtual SaveChoice askSaveDiscardCancel(const QString& title, const QString& text) = 0;
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
                                              const QString& initial) = 0;
     virtual std::optional<QString> openFileName(const QString& title, const QString& filter) = 0;

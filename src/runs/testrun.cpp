@@ -141,6 +141,9 @@ void TestRun::endtestClick() {
     AddStorico(QStringLiteral("End"));
     b_.MODE = 0;
     fields_.setText(QStringLiteral("Autonomia1"), SecToTime(b_.T));
+    if (hooks_.ended) {
+        hooks_.ended();
+    }
 }
 
 void TestRun::TestRunClick() {

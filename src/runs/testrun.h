@@ -34,6 +34,8 @@ class TestRun : public QObject {
         std::function<bool()> receptionRunning;
         // Energy and charge of one second.
         std::function<void()> oneSecond;
+        // The test was ended (its "End" row is in the history).
+        std::function<void()> ended;
         // True, with its notice, while a file of the history is written or
         // read on a worker: the history must not change then.
         std::function<bool()> refusedWhileWorking;

@@ -99,7 +99,7 @@ void ExitOnSignal::exitNow() {
     if (app_.testRunning()) {
         app_.testRun().endtestClick();
     }
-    app_.MenuItem16Click();
+    app_.exitOnSignal();
     // Each click takes one notice off the panel; the bound only guards the loop.
     for (int shown = 0; shown < 1000 && !quitting_ && !app_.waiting().idle(); ++shown) {
         app_.waiting().PannelloAttesaClick();

@@ -101,12 +101,10 @@ void MainWindow::buildMenus() {
         return m;
     };
     QMenu* file = menu(QStringLiteral("MenuItem1"));
-    runs::TestRun& run = a.testRun();
-    addItem(file, QStringLiteral("MenuNewWork"), [&run] { run.MenuNewWork(); });
+    addItem(file, QStringLiteral("MenuNewWork"), [&a] { a.MenuNewWorkClick(); });
     cert::Certificates& certificates = a.certificates();
-    addItem(file, QStringLiteral("MenuItem9"), [&certificates] { certificates.MenuItem9Click(); });
-    addItem(file, QStringLiteral("MenuItem11"),
-            [&certificates] { certificates.MenuItem11Click(); });
+    addItem(file, QStringLiteral("MenuItem9"), [&a] { a.MenuItem9Click(); });
+    addItem(file, QStringLiteral("MenuItem11"), [&a] { a.MenuItem11Click(); });
     addItem(file, QStringLiteral("MenuItem12"),
             [&certificates] { certificates.MenuItem12Click(); });
     addItem(file, QStringLiteral("RichiedeCertificato"),
@@ -264,7 +262,7 @@ QWidget* MainWindow::buildBottomBar() {
     end_ = new QPushButton(bar);
     end_->setObjectName(QStringLiteral("endtest"));
     runs::TestRun& run = app_.testRun();
-    connect(start_, &QPushButton::clicked, &run, &runs::TestRun::startClick);
+    connect(start_, &QPushButton::clicked, &app_, &app::Orchestrator::startClick);
     connect(pause_, &QPushButton::clicked, &run, &runs::TestRun::endtest1Click);
     connect(end_, &QPushButton::clicked, &run, &runs::TestRun::endtestClick);
     binder_->bind(pause_);

@@ -19,6 +19,20 @@ bool QtPrompts::askYesNo(const QString& title, const QString& text) {
     return box.clickedButton() == yes;
 }
 
+core::SaveChoice QtPrompts::askSaveDiscardCancel(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent_);
+    QPushButton* save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return core::SaveChoice::Save;
+    }
+    return box.clickedButton() == discard ? core::SaveChoice::Discard : core::SaveChoice::Cancel;
+}
+
 std::optional<QString> QtPrompts::inputText(const QString& title, const QString& prompt,
                                             const QString& initial) {
     QInputDialog dialog(parent_);

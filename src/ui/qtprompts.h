@@ -17,6 +17,7 @@ class QtPrompts final : public core::Prompts {
     void setParent(QWidget* parent) { parent_ = parent; }
 
     bool askYesNo(const QString& title, const QString& text) override;
+    core::SaveChoice askSaveDiscardCancel(const QString& title, const QString& text) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& initial) override;
     std::optional<QString> openFileName(const QString& title, const QString& filter) override;

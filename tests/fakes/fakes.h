@@ -44,6 +44,11 @@ class ScriptedPrompts final : public core::Prompts {
         questions.append(title + QStringLiteral(" | ") + text);
         return yesNo.isEmpty() ? false : yesNo.dequeue();
     }
+    // Unscripted, the job in hand is let go, as the program did before it asked.
+    core::SaveChoice askSaveDiscardCancel(const QString& title, const QString& text) override {
+        questions.append(title + QStringLiteral(" | ") + text);
+        return saveChoices.isEmpty() ? core::SaveChoice::Discard : saveChoices.dequeue();
+    }
     std::optional<QString> inputText(const QString&, const QString& prompt,
                                      const QString& preset) override {
         questions.append(prompt);
@@ -59,6 +64,7 @@ class ScriptedPrompts final : public core::Prompts {
     void message(const QString& text) override { messages.append(text); }
 
     QQueue<bool> yesNo;
+    QQueue<core::SaveChoice> saveChoices;
     QQueue<QString> inputs;
     QQueue<QString> files;
     QStringList questions;

@@ -61,6 +61,8 @@ TEST_F(OffWindowTextsTest, OurDialogsSpeakBothLanguages) {
             dialogTexts([this] { prompts.askYesNo(QStringLiteral("t"), QStringLiteral("q")); }));
         texts.insert(dialogTexts(
             [this] { prompts.inputText(QStringLiteral("t"), QStringLiteral("p"), QString()); }));
+        texts.insert(dialogTexts(
+            [this] { prompts.askSaveDiscardCancel(QStringLiteral("t"), QStringLiteral("q")); }));
         return texts;
     });
     EXPECT_TRUE(same.isEmpty()) << same.join(QLatin1Char('\n')).toStdString();
