@@ -6,6 +6,7 @@
 #include "cert/certificates.h"
 #include "cert/certnames.h"
 #include "cert/pairwriter.h"
+#include "core/textencoding.h"
 #include "files/tablefile.h"
 
 namespace velmora::cert {
@@ -14,13 +15,15 @@ namespace {
 const QString kTableTitle = QStringLiteral("Tabella dati Velmora");
 const QString kHistory = QStringLiteral("Gstorico");
 
-// The first line of a file, without its line break.
+// The first line of a file in the encoding its bytes show, without its line
+// break.
 QString firstLine(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QString::fromUtf8(file.readLine(256)).trimmed();
+    const QString start = core::decodeText(file.read(512)).text;
+    return start.left(start.indexOf(QLatin1Char('\n'))).trimmed();
 }
 }  // namespace
 

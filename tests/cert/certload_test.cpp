@@ -86,6 +86,13 @@ TEST_F(LoadTest, ImportReadsATableAsATableAndASummaryAsASummary) {
     EXPECT_EQ(fields.text(QStringLiteral("tnomcliente")), QStringLiteral("Aero Lab"));
     EXPECT_EQ(historyRows(), 1);
 
+    // A table saved as UTF-16 by a Windows editor is still a table.
+    grids[QStringLiteral("Gstorico")].setRows(1);
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    write(inFolder("Wide.vmt"), utf16.encode(QString::fromUtf8(contents(inFolder("Test1.vmt")))));
+    EXPECT_TRUE(certificates.importFile(inFolder("Wide.vmt")));
+    EXPECT_EQ(historyRows(), 5);
+
     // Anything else changes nothing.
     write(inFolder("notes.txt"), "[Other]\nkey=value\n");
     EXPECT_FALSE(certificates.importFile(inFolder("notes.txt")));
