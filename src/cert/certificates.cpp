@@ -131,7 +131,7 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
             },
             &error, {}, &waiting);
         return core::BackgroundWork::Apply([=, this] {
-            // The writer recounts the rows it wrote.
+            // The count the table announces (a filled last row included).
             b_.PUNTATORESTORICO = count;
             if (!written) {
                 fields_.setText(kName, previousName);
