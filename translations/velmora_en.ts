@@ -1269,6 +1269,10 @@
         <source>%1 is neither a Velmora summary file nor a table file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The new files were written but wait beside the old ones; they take their place at the next load or save: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::cert::DroneValues</name>
@@ -1296,11 +1300,11 @@
 <context>
     <name>velmora::cert::PairWriter</name>
     <message>
-        <source>cannot keep a copy of %1</source>
+        <source>%1 cannot be moved to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot replace %1</source>
+        <source>stopped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1355,6 +1359,12 @@
     <name>velmora::cert::RecoveryCopy</name>
     <message>
         <source>Writing the recovery copy</source>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::SummaryFile</name>
+    <message>
+        <source>%1 holds none of the keys of a summary file; it was not read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

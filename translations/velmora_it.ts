@@ -1269,6 +1269,10 @@
         <source>%1 is neither a Velmora summary file nor a table file</source>
         <translation>%1 non è né un file di riepilogo né un file tabella Velmora</translation>
     </message>
+    <message>
+        <source>The new files were written but wait beside the old ones; they take their place at the next load or save: %1</source>
+        <translation>I nuovi file sono stati scritti ma attendono accanto ai vecchi; ne prendono il posto alla prossima lettura o al prossimo salvataggio: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::cert::DroneValues</name>
@@ -1296,12 +1300,12 @@
 <context>
     <name>velmora::cert::PairWriter</name>
     <message>
-        <source>cannot keep a copy of %1</source>
-        <translation>impossibile conservare una copia di %1</translation>
+        <source>%1 cannot be moved to %2: %3</source>
+        <translation>impossibile spostare %1 in %2: %3</translation>
     </message>
     <message>
-        <source>cannot replace %1</source>
-        <translation>impossibile sostituire %1</translation>
+        <source>stopped</source>
+        <translation>interrotto</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1360,13 @@
     <message>
         <source>Writing the recovery copy</source>
         <translation>Scrittura della copia di recupero</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::cert::SummaryFile</name>
+    <message>
+        <source>%1 holds none of the keys of a summary file; it was not read</source>
+        <translation>%1 non contiene nessuna delle chiavi di un file di riepilogo; non è stato letto</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,9 @@
 
 #include "cert/certificates.h"
 #include "cert/certnames.h"
+#include "cert/pairwriter.h"
+#include "core/textencoding.h"
 #include "files/tablefile.h"
-#include "link/conversions.h"
 
 namespace velmora::cert {
 
@@ -14,21 +15,22 @@ namespace {
 const QString kTableTitle = QStringLiteral("Tabella dati Velmora");
 const QString kHistory = QStringLiteral("Gstorico");
 
-// The first line of a file, without its line break.
+// The first line of a file in the encoding its bytes show, without its line
+// break.
 QString firstLine(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QString::fromUtf8(file.readLine(256)).trimmed();
+    const QString start = core::decodeText(file.read(512)).text;
+    return start.left(start.indexOf(QLatin1Char('\n'))).trimmed();
 }
 }  // namespace
 
 bool Certificates::readSummary(const QString& path) {
     QString error;
-    const bool read = summary_.LeggiRiepilogo(path, &error, [this](const QString& text) {
-        services_.prompts.message(link::invalidNumberMessage(text));
-    });
+    const bool read = summary_.LeggiRiepilogo(
+        path, &error, [this](const QString& message) { services_.prompts.message(message); });
     if (!read) {
         done(10, tr("Loading error"), error, 5);
     }
@@ -87,6 +89,12 @@ bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
 
     const QString summaryName = base + QStringLiteral(".vmr");
     const QString summaryPath = dir.filePath(summaryName);
+    const QString tableName = base + QStringLiteral(".vmt");
+    const QString tablePath = dir.filePath(tableName);
+    // A save cut short leaves its pair to be put in order before it is read.
+    if (QString error; !recoverPair(summaryPath, tablePath, &error)) {
+        done(5, tr("Loading error"), error, 5);
+    }
     bool summaryRead = false;
     if (!QFileInfo(summaryPath).isFile()) {
         done(10, tr("Loading error"), tr("Summary file: %1 doesn't exist!").arg(summaryName), 5);
@@ -95,8 +103,6 @@ bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
         done(50, tr("Loading"), tr("Summary file: %1 readed!").arg(summaryName), 3);
     }
 
-    const QString tableName = base + QStringLiteral(".vmt");
-    const QString tablePath = dir.filePath(tableName);
     if (!QFileInfo(tablePath).isFile()) {
         done(80, tr("Reading"), tr("Table data file: %1 doesn't exist!").arg(tableName), 5);
         done(100, tr("Reading completed"), QString(), 3);
@@ -173,9 +179,7 @@ bool Certificates::importFile(const QString& path) {
              tr("%1 is neither a Velmora summary file nor a table file").arg(shown), 3);
         return false;
     }
-    summary_.read(ini, [this](const QString& text) {
-        services_.prompts.message(link::invalidNumberMessage(text));
-    });
+    summary_.read(ini, [this](const QString& message) { services_.prompts.message(message); });
     emit loaded();
     return true;
 }

@@ -7,7 +7,6 @@
 #include "cert/pairwriter.h"
 #include "files/inifile.h"
 #include "files/tablefile.h"
-#include "link/conversions.h"
 
 namespace velmora::cert {
 
@@ -35,9 +34,8 @@ Certificates::Certificates(measure::BenchState& bench, core::FieldStore& fields,
                       hooks_.AddLogbook(line);
                   }
               },
-              [this](const QString& text) {
-                  services_.prompts.message(link::invalidNumberMessage(text));
-              }}),
+              // TXTTOINT hands over the whole message.
+              [this](const QString& message) { services_.prompts.message(message); }}),
       photos_(grids, services.prompts, [this] { return folder(); }) {}
 
 QString Certificates::folder() {
@@ -123,21 +121,26 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
     auto result = std::make_shared<SaveResult>(SaveResult::Running);
     const bool started = services_.work.start(tr("Saving the certificate"), [=, this] {
         QString error;
+        bool waiting = false;
         quint16 count = rowCount;
         const bool written = replacePair(
             summaryPath, tablePath,
             [summary](const QString& path, QString* e) { return summary->save(path, e); },
-            [&history, &count](const QString& path, QString* e) {
-                return files::SalvaTabellaDati(history, count, path, e);
+            [&history, &count, tablePath](const QString& path, QString* e) {
+                // Written to a temporary that becomes the table.
+                return files::SalvaTabellaDati(history, count, path, e, tablePath);
             },
-            &error);
+            &error, {}, &waiting);
         return core::BackgroundWork::Apply([=, this] {
-            // The writer recounts the rows it wrote.
+            // The count the table announces (a filled last row included).
             b_.PUNTATORESTORICO = count;
             if (!written) {
                 fields_.setText(kName, previousName);
-                notSaved(
-                    tr("The files were not written, the previous ones are kept: %1").arg(error));
+                notSaved(waiting ? tr("The new files were written but wait beside the old ones; "
+                                      "they take their place at the next load or save: %1")
+                                       .arg(error)
+                                 : tr("The files were not written, the previous ones are kept: %1")
+                                       .arg(error));
                 *result = SaveResult::Failed;
             } else {
                 *result = afterPair(kind, summaryPath, tablePath);

@@ -20,7 +20,7 @@ class DroneValues {
         // A notice on the waiting panel (title, second line, seconds).
         std::function<void(const QString&, const QString&, int)> notice;
         std::function<void(const QString&)> AddLogbook;
-        // A text that should be a number and is not.
+        // The whole message for a text that should be a number and is not.
         std::function<void(const QString&)> invalidNumber;
     };
 

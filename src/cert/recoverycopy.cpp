@@ -62,12 +62,21 @@ void RecoveryCopy::write() {
 void RecoveryCopy::remove() {
     again_ = false;
     work_.finish();
-    for (const QString& path : {summaryPath(), tablePath()}) {
-        QFile::remove(path);
+    // With the hidden files a write cut short left, or they would come back.
+    const QDir dir(folder_);
+    for (const char* suffix : {".vmr", ".vmt"}) {
+        const QString name = kBaseName + QLatin1String(suffix);
+        QFile::remove(dir.filePath(name));
+        for (const char* leftover : {".new", ".old"}) {
+            QFile::remove(dir.filePath(QLatin1Char('.') + name + QLatin1String(leftover)));
+        }
     }
 }
 
-bool RecoveryCopy::exists() const {
+bool RecoveryCopy::exists() {
+    work_.finish();
+    // A copy cut short while it was written is put in order first.
+    recoverPair(summaryPath(), tablePath());
     return QFileInfo(summaryPath()).isFile();
 }
 

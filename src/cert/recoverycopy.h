@@ -40,8 +40,9 @@ class RecoveryCopy : public QObject {
     void finish() { work_.finish(); }
     bool busy() const { return work_.busy(); }
 
-    // Whether a pair is there (its summary at least).
-    bool exists() const;
+    // Whether a pair is there (its summary at least), once what a write cut
+    // short may have left is put in order.
+    bool exists();
     // When its summary was last written.
     QDateTime writtenAt() const;
     // The certificate name the job had when the copy was written.

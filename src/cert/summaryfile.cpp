@@ -1,5 +1,9 @@
 #include "summaryfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+
 #include "core/numberformat.h"
 #include "link/conversions.h"
 
@@ -68,11 +72,46 @@ const GridKeys kGridKeys[] = {{"BomDrone", "BomDrone", 3, 15},
                               {"ResistenzaCavi", "PerditeDrone", 5, 5},
                               {"ResistenzaConnettori", "PerditeDrone1", 5, 5}};
 
+struct Translate {
+    Q_DECLARE_TR_FUNCTIONS(velmora::cert::SummaryFile)
+};
+
 QString hex2(int n) {
     return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
 }
 QString text(const char* s) {
     return QString::fromUtf8(s);
+}
+
+// Every section and key the reader looks for.
+QList<std::pair<QString, QString>> readKeys() {
+    QList<std::pair<QString, QString>> keys;
+    for (const auto& [key, field] : kCustomerKeys) {
+        keys.append({kCustomer, text(key)});
+    }
+    for (const auto& [key, field] : kDroneRead) {
+        keys.append({kDrone, text(key)});
+    }
+    for (const GridKeys& g : kGridKeys) {
+        for (int column = 0; column <= g.lastColumn; ++column) {
+            for (int row = 1; row <= g.lastRow; ++row) {
+                keys.append({kCertificate, text(g.prefix) + hex2(row) + hex2(column)});
+            }
+        }
+    }
+    for (const auto& [key, field] : kCertificateFields) {
+        keys.append({kCertificate, text(key)});
+    }
+    for (int row = 1; row <= 13; ++row) {
+        for (const char* prefix : {"LiveValue", "NominalValue", "MaxValue"}) {
+            keys.append({kCertificate, text(prefix) + hex2(row)});
+        }
+    }
+    for (int row = 0; row <= 9; ++row) {
+        keys.append({kCertificate, QStringLiteral("Pic") + hex2(row)});
+        keys.append({kCertificate, QStringLiteral("Picd") + hex2(row)});
+    }
+    return keys;
 }
 
 }  // namespace
@@ -172,6 +211,14 @@ bool SummaryFile::LeggiRiepilogo(const QString& path, QString* error,
         }
         return false;
     }
+    if (!isSummary(ini)) {
+        // Read on, it would empty every field and pass for a summary.
+        if (error != nullptr) {
+            *error = Translate::tr("%1 holds none of the keys of a summary file; it was not read")
+                         .arg(QDir::toNativeSeparators(path));
+        }
+        return false;
+    }
     read(ini, onInvalid);
     return true;
 }
@@ -191,10 +238,10 @@ QStringList SummaryFile::controls() {
 }
 
 bool SummaryFile::isSummary(const files::IniFile& ini) {
-    // Every summary the program writes has these keys.
-    return ini.contains(kCustomer, QStringLiteral("CustomerName")) ||
-           ini.contains(kDrone, QStringLiteral("Brand")) ||
-           ini.contains(kCertificate, QStringLiteral("Data"));
+    static const QList<std::pair<QString, QString>> keys = readKeys();
+    return std::any_of(keys.begin(), keys.end(), [&ini](const auto& sectionKey) {
+        return ini.contains(sectionKey.first, sectionKey.second);
+    });
 }
 
 }  // namespace velmora::cert

@@ -25,16 +25,18 @@ class SummaryFile {
 
     // Sets every control of the customer, drone and certificate sections from
     // its key; an absent key empties its control ("0" for the battery list).
-    // A battery number that is not a whole number goes to onInvalid.
+    // A battery number that is not a whole number gives onInvalid the message
+    // to show.
     void read(const files::IniFile& ini,
               const std::function<void(const QString&)>& onInvalid = {}) const;
-    // LeggiRiepilogo: false (nothing changed) when the file cannot be read.
+    // LeggiRiepilogo: false (nothing changed) when the file cannot be read or
+    // holds none of the keys the reader looks for; *error names the file.
     bool LeggiRiepilogo(const QString& path, QString* error,
                         const std::function<void(const QString&)>& onInvalid = {}) const;
 
     // The names of the controls the reader fills (the battery list included).
     static QStringList controls();
-    // Whether an INI object holds any of the summary's own sections.
+    // Whether an INI object holds any of the keys the reader looks for.
     static bool isSummary(const files::IniFile& ini);
 
   private:

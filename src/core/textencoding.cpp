@@ -10,11 +10,24 @@ namespace velmora::core {
 namespace {
 
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kUtf16LEMark = QByteArrayLiteral("\xFF\xFE");
+const QByteArray kUtf16BEMark = QByteArrayLiteral("\xFE\xFF");
 const char* const kWindows1252 = "windows-1252";
+
+QString utf16(const QByteArray& bytes, QStringConverter::Encoding order) {
+    QStringDecoder decoder(order, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes.sliced(2));
+}
 
 }  // namespace
 
 DecodedText decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf16LEMark)) {
+        return {utf16(bytes, QStringConverter::Utf16LE), TextEncoding::Utf16LE};
+    }
+    if (bytes.startsWith(kUtf16BEMark)) {
+        return {utf16(bytes, QStringConverter::Utf16BE), TextEncoding::Utf16BE};
+    }
     if (bytes.startsWith(kUtf8Mark)) {
         return {QString::fromUtf8(bytes.sliced(kUtf8Mark.size())), TextEncoding::Utf8WithBom};
     }
@@ -30,6 +43,12 @@ DecodedText decodeText(const QByteArray& bytes) {
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+        const bool little = encoding == TextEncoding::Utf16LE;
+        QStringEncoder utf16(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                             QStringConverter::Flag::Stateless);
+        return (little ? kUtf16LEMark : kUtf16BEMark) + QByteArray(utf16.encode(text));
+    }
     if (encoding == TextEncoding::Windows1252) {
         QStringEncoder windows(kWindows1252, QStringConverter::Flag::Stateless);
         if (windows.isValid()) {

@@ -6,23 +6,25 @@
 namespace velmora::core {
 
 // How a text file's bytes stand for its text. Files made on Windows machines
-// are often in the Windows-1252 code page; the bench's own files are UTF-8.
-enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
+// are often in the Windows-1252 code page, or in UTF-16 with its byte-order
+// mark (Notepad's "Unicode"); the bench's own files are UTF-8.
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
 
 struct DecodedText {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// The text of a file's bytes: UTF-8 when they carry UTF-8's byte-order mark
-// (which is dropped) or are valid UTF-8, otherwise Windows-1252, which reads
-// every byte and gives it back unchanged when written again.
+// The text of a file's bytes: UTF-16 (little or big endian) when they start
+// with its byte-order mark, UTF-8 when they carry UTF-8's mark or are valid
+// UTF-8 (marks are dropped), otherwise Windows-1252, which reads every byte
+// and gives it back unchanged when written again.
 DecodedText decodeText(const QByteArray& bytes);
 
-// The bytes of a text in that encoding (UTF-8 with the mark in front for
-// Utf8WithBom). A text that Windows-1252 cannot hold whole (a Greek letter, a
-// CJK name) is written in UTF-8 instead, so nothing is lost; it then reads
-// back as UTF-8.
+// The bytes of a text in that encoding (with the byte-order mark in front for
+// Utf8WithBom and both UTF-16 forms). A text that Windows-1252 cannot hold
+// whole (a Greek letter, a CJK name) is written in UTF-8 instead, so nothing
+// is lost; it then reads back as UTF-8.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
 // The encoding of the file at path, the one a save that replaces it keeps;

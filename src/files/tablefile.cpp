@@ -24,13 +24,16 @@ constexpr qint64 kLargestTable = 32 * 1024 * 1024;
 const QString kCsvHeading = QStringLiteral(
     "Data e ora;Sec;Forza Z;Forza X;Forza Y;Tensione;Corrente;Potenza;Pot.spec.;VMI;Perdite;Causa");
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+// encodingOf: the file whose encoding the new text keeps.
+bool writeLines(const QString& path, const QStringList& lines, QString* error,
+                const QString& encodingOf = {}) {
     QString text;
     for (const QString& line : lines) {
         text += line + QLatin1Char('\n');
     }
     // A file made on a Windows machine keeps its code page; a new one is UTF-8.
-    return writeWholeFile(path, core::encodeText(text, core::fileEncoding(path)), error);
+    const QString kept = encodingOf.isEmpty() ? path : encodingOf;
+    return writeWholeFile(path, core::encodeText(text, core::fileEncoding(kept)), error);
 }
 
 // The row count of line 3: a whole number of at most kMostRows, or -1.
@@ -60,24 +63,19 @@ QString rowLine(const core::GridCells& grid, int row, int columns, QChar separat
 }  // namespace
 
 bool SalvaTabellaDati(const core::GridCells& history, quint16& rowCount, const QString& path,
-                      QString* error) {
+                      QString* error, const QString& standsFor) {
+    const QString named = standsFor.isEmpty() ? path : standsFor;
     const int announced = core::historyRowCount(history, rowCount, kMostRows);
-    QStringList lines{kTitle, QStringLiteral("Nome file: ") + path,
+    QStringList lines{kTitle, QStringLiteral("Nome file: ") + named,
                       QStringLiteral("Numero righe: ") + QString::number(announced)};
-    int kept = announced;
-    if (announced > 0) {
-        int i = 1;
-        while (i < announced - 1 && !history.cell(1, i).isEmpty()) {
-            ++i;
-        }
-        kept = i + 1;
-        rowCount = quint16(kept);
-    }
-    lines.reserve(kept + 3);
-    for (int r = 1; r <= kept - 1; ++r) {
+    // Rows 1 to announced - 1, each a row whatever its cells hold: the count
+    // on line 3 and the lines below it always agree.
+    lines.reserve(announced + 3);
+    for (int r = 1; r <= announced - 1; ++r) {
         lines.append(rowLine(history, r, 12, QLatin1Char(';')));
     }
-    return writeLines(path, lines, error);
+    rowCount = quint16(announced);
+    return writeLines(path, lines, error, named);
 }
 
 TableRead readTable(const QString& path, core::GridCells history) {

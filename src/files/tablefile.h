@@ -13,15 +13,18 @@ namespace velmora::files {
 
 // SalvaTabellaDati: a title, the file's path, the row count, then one line
 // per history row with its twelve cells, each followed by ";". rowCount is
-// PUNTATORESTORICO; the writer recounts it (rows up to the first with an
-// empty column 1) and stores the recount back.
+// PUNTATORESTORICO; every row up to it is written, a row with empty cells
+// too, so line 3 always counts the lines that follow. A counter that stands
+// on a filled last row counts it (the count written is stored back).
+// standsFor, when given, is the file the written one will become (a
+// temporary's final name): line 2 names it and its encoding is kept.
 // The writers read only the cells handed to them, so they may run on a
 // worker thread with a copy of the grid's cells.
 bool SalvaTabellaDati(const core::GridCells& history, quint16& rowCount, const QString& path,
-                      QString* error);
+                      QString* error, const QString& standsFor = {});
 inline bool SalvaTabellaDati(const core::TextGrid& history, quint16& rowCount, const QString& path,
-                             QString* error) {
-    return SalvaTabellaDati(history.cells(), rowCount, path, error);
+                             QString* error, const QString& standsFor = {}) {
+    return SalvaTabellaDati(history.cells(), rowCount, path, error, standsFor);
 }
 
 // LeggiTabella: false when the file cannot be read as a table; nothing is

@@ -71,10 +71,12 @@ const std::pair<const char*, const char*> kCaptions[] = {
     {"MenuItem26", QT_TRANSLATE_NOOP("velmora::ui::CertificatePages", "Compress")},
     {"MenuItem24", QT_TRANSLATE_NOOP("velmora::ui::CertificatePages", "Delete")}};
 
-// Computed by the program, never typed.
-const char* const kReadOnly[] = {"Progressivo",         "tdiamax",     "Sovrapp_eliche",
-                                 "TperditeFrame",       "tvbattdrone", "tspuntobattdrone",
-                                 "NomeFileCertificato", "rcab",        "rcab1"};
+// Computed by the program, never typed. The certificates folder is the
+// program's own ("certificati" under the working folder), where every load,
+// save and start-up looks.
+const char* const kReadOnly[] = {
+    "Progressivo",      "tdiamax", "Sovrapp_eliche",      "TperditeFrame", "tvbattdrone",
+    "tspuntobattdrone", "rcab",    "NomeFileCertificato", "rcab1",         "PathFilesCertificati"};
 
 QString caption(const QString& name) {
     for (const auto& [control, source] : kCaptions) {

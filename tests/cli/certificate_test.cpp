@@ -67,6 +67,21 @@ TEST_F(CertificateCommand, ShowPrintsWhatLeggiDatiLoads) {
     EXPECT_EQ(messages.last().toString(), QStringLiteral("Dati geometrici del drone mancanti!"));
 }
 
+// A save killed between the two renames of its summary left only the hidden
+// copies; show finds the whole old pair.
+TEST_F(CertificateCommand, ShowFindsThePairOfASaveCutShort) {
+    ASSERT_TRUE(QFile::rename(dir.filePath("in/Test.1.vmr"), dir.filePath("in/.Test.1.vmr.old")));
+    ASSERT_TRUE(QFile::copy(dir.filePath("in/Test.1.vmt"), dir.filePath("in/.Test.1.vmt.old")));
+    write(QStringLiteral("in/.Test.1.vmr.new"), "[Customer]\nCustomerName=Newer\n");
+    write(QStringLiteral("in/Test.1.vmt"), "Tabella dati Velmora\nNome file: x\nNumero righe: 1\n");
+    run({QStringLiteral("certificate"), QStringLiteral("show"), dir.filePath("in/Test.1.vmr")});
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject shown = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    EXPECT_EQ(shown.value(QStringLiteral("fields")).toObject().value(QStringLiteral("tnomcliente")),
+              QStringLiteral("Aero Lab"));
+    EXPECT_EQ(shown.value(QStringLiteral("history_rows")).toInt(), 3);
+}
+
 TEST_F(CertificateCommand, ShowWithoutASummaryFails) {
     run({QStringLiteral("certificate"), QStringLiteral("show"), dir.filePath("in/None.vmr"),
          QStringLiteral("--language"), QStringLiteral("1")});

@@ -31,6 +31,15 @@ TEST(TextEncoding, ReadsEachKindOfFileAndWritesTheSameBytesBack) {
         // Valid UTF-8 up to a lone Windows-1252 letter.
         {"mixed", "Nicol\xC3\xB2 Rumorosit\xE0", QStringLiteral("NicolÃ² Rumorosità"),
          TextEncoding::Windows1252},
+        // Windows editors' "Unicode": UTF-16 with its mark, in either byte order.
+        {"UTF-16 little endian",
+         QByteArrayLiteral("\xFF\xFE"
+                           "C\0i\0t\0t\0\xE0\0=\0\xAC\x20"),
+         QStringLiteral("Città=€"), TextEncoding::Utf16LE},
+        {"UTF-16 big endian",
+         QByteArrayLiteral("\xFE\xFF"
+                           "\0C\0i\0t\0t\0\xE0\0=\x20\xAC"),
+         QStringLiteral("Città=€"), TextEncoding::Utf16BE},
         // Bytes the code page leaves undefined still come back unchanged.
         {"undefined bytes", "a\x81\x8D\x8F\x90\x9D",
          QStringLiteral("a\u0081\u008D\u008F\u0090\u009D"), TextEncoding::Windows1252},

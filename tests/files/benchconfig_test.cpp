@@ -151,6 +151,25 @@ TEST_F(BenchConfigTest, AWindowsFileReadsRightAndIsSavedInItsCodePage) {
     EXPECT_EQ(contents(head).toStdString(), utf8.toStdString());
 }
 
+// Notepad's "Unicode" (UTF-16 with its mark) is read and kept.
+TEST_F(BenchConfigTest, AUtf16FileReadsRightAndIsSavedInUtf16) {
+    const QString text = QStringLiteral(
+        "[Interface]\nLingua=1\n[Operator]\nOperatore=Nicolò Bianchi\n[Measure]\n"
+        "UltimoCertificato=Collaudo 5 €\n");
+    for (const auto encoding : {core::TextEncoding::Utf16LE, core::TextEncoding::Utf16BE}) {
+        write(QStringLiteral("Velmora.ini"), core::encodeText(text, encoding));
+        Bench b;
+        ASSERT_TRUE(b.config.LeggiDati(file(QStringLiteral("velmora.ini"))));
+        EXPECT_EQ(b.state.TIPOLINGUA, 1);
+        EXPECT_EQ(b.fields.text(QStringLiteral("toperatore")), QStringLiteral("Nicolò Bianchi"));
+        EXPECT_EQ(b.state.NOMECERTIFICATO, QStringLiteral("Collaudo 5 €"));
+        ASSERT_EQ(b.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), 0);
+        const core::DecodedText saved = core::decodeText(contents(QStringLiteral("Velmora.ini")));
+        EXPECT_EQ(saved.encoding, encoding);
+        EXPECT_TRUE(saved.text.contains(QStringLiteral("Operatore=Nicolò Bianchi\n")));
+    }
+}
+
 TEST_F(BenchConfigTest, ReadingIgnoresLetterCaseAndKeepsDefaults) {
     write(QStringLiteral("VELMORA.INI"),
           "[interface]\nlingua=1\nultimapagina=7\n[BENCH]\ndotazione=SNS\nPORTA=9\n"

@@ -29,7 +29,8 @@ TEST_F(IniFileTest, AccentedKeysAndValuesRoundTripInTheFilesEncoding) {
         "[Operator]\nOperatore=Nicolò Bianchi\n\n\n"
         "[Certificate]\nRumorosità=62 dB\nRumorosità max=71 dB\nNotaCertificato=Prezzo 5 €\n");
     const core::TextEncoding encodings[] = {
-        core::TextEncoding::Windows1252, core::TextEncoding::Utf8, core::TextEncoding::Utf8WithBom};
+        core::TextEncoding::Windows1252, core::TextEncoding::Utf8, core::TextEncoding::Utf8WithBom,
+        core::TextEncoding::Utf16LE, core::TextEncoding::Utf16BE};
     for (const core::TextEncoding encoding : encodings) {
         const QByteArray bytes = core::encodeText(text, encoding);
         write("c.ini", bytes);

@@ -68,26 +68,41 @@ TEST_F(TableFileTest, TheLastRowOfATestIsKept) {
     EXPECT_EQ(rows, 5);
 }
 
-TEST_F(TableFileTest, AnEmptyHistoryAndTheRecount) {
-    core::TextGrid empty(12, 1);
-    fill(empty, 0);
-    quint16 rows = 1;
-    ASSERT_TRUE(SalvaTabellaDati(empty, rows, path("e.vmt"), nullptr));
-    EXPECT_EQ(lines("e.vmt").mid(2), (QStringList{"Numero righe: 1", ";;;;;;;;;;;;"}));
-    EXPECT_EQ(rows, 2);
-    core::TextGrid back(12, 3);
-    quint16 readRows = 0;
-    ASSERT_TRUE(LeggiTabella(path("e.vmt"), back, readRows));
-    EXPECT_EQ(back.rows(), 1);
-
-    // A row with an empty column 1 ends the rows written.
-    core::TextGrid gap(12, 6);
-    fill(gap, 5);
-    gap.setCell(1, 3, QString());
-    rows = 5;
+TEST_F(TableFileTest, EveryRowUpToTheCounterIsWrittenEmptyCellsToo) {
+    // Rows with an empty noise column (a head without the sensor) and a row
+    // with no cell at all are rows like the others.
+    core::TextGrid gap(12, 7);
+    fill(gap, 6);
+    gap.setCell(1, 2, QString());
+    for (int c = 0; c < 12; ++c) {
+        gap.setCell(c, 4, QString());
+    }
+    quint16 rows = 7;
     ASSERT_TRUE(SalvaTabellaDati(gap, rows, path("g.vmt"), nullptr));
-    EXPECT_EQ(lines("g.vmt").size(), 3 + 3);
-    EXPECT_EQ(rows, 4);
+    const QStringList written = lines("g.vmt");
+    EXPECT_EQ(written.at(2), QStringLiteral("Numero righe: 7"));
+    ASSERT_EQ(written.size(), 3 + 6);
+    EXPECT_EQ(written.at(3 + 1), QStringLiteral("2.0;;2.2;2.3;2.4;2.5;2.6;2.7;2.8;2.9;2.10;2.11;"));
+    EXPECT_EQ(written.at(3 + 3), QStringLiteral(";;;;;;;;;;;;"));
+    EXPECT_TRUE(written.last().startsWith(QStringLiteral("6.0;")));
+    EXPECT_EQ(rows, 7);
+    core::TextGrid back(12, 1);
+    quint16 readRows = 0;
+    ASSERT_TRUE(LeggiTabella(path("g.vmt"), back, readRows));
+    EXPECT_EQ(readRows, 7);
+    EXPECT_EQ(back.cell(0, 2), QStringLiteral("2.0"));
+    EXPECT_EQ(back.cell(11, 6), QStringLiteral("6.11"));
+
+    // An empty history: the count and no row, both ways.
+    core::TextGrid empty(12, 1);
+    rows = 1;
+    ASSERT_TRUE(SalvaTabellaDati(empty, rows, path("e.vmt"), nullptr));
+    EXPECT_EQ(lines("e.vmt").mid(2), QStringList{"Numero righe: 1"});
+    EXPECT_EQ(rows, 1);
+    core::TextGrid none(12, 3);
+    ASSERT_TRUE(LeggiTabella(path("e.vmt"), none, readRows));
+    EXPECT_EQ(none.rows(), 1);
+    EXPECT_EQ(readRows, 1);
 }
 
 TEST_F(TableFileTest, ForeignShortAndLyingFiles) {
@@ -132,6 +147,8 @@ TEST_F(TableFileTest, AccentedCellsKeepTheFilesEncoding) {
         {"windows.vmt", core::TextEncoding::Windows1252, core::TextEncoding::Windows1252},
         {"utf8.vmt", core::TextEncoding::Utf8, core::TextEncoding::Utf8},
         {"marked.vmt", core::TextEncoding::Utf8WithBom, core::TextEncoding::Utf8WithBom},
+        {"utf16le.vmt", core::TextEncoding::Utf16LE, core::TextEncoding::Utf16LE},
+        {"utf16be.vmt", core::TextEncoding::Utf16BE, core::TextEncoding::Utf16BE},
         {"new.vmt", std::nullopt, core::TextEncoding::Utf8},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -100,6 +101,21 @@ TEST_F(CertificatePagesTest, AFilledPageIsSavedAndComesBackAtTheNextStart) {
               QStringLiteral("Test1"));
     EXPECT_EQ(again.find<QComboBox>(QStringLiteral("nvbatt"))->currentIndex(), 3);
     EXPECT_EQ(again.app.grids()[QStringLiteral("BomDrone")].cell(1, 1), QStringLiteral("T-Motor"));
+}
+
+// The folder the field shows is the one every save, load and start-up uses,
+// so it cannot be typed over.
+TEST_F(CertificatePagesTest, TheCertificatesFolderIsShownNotTyped) {
+    Window w(dir.path(), prompts);
+    auto* folder = w.find<QLineEdit>(QStringLiteral("PathFilesCertificati"));
+    ASSERT_NE(folder, nullptr);
+    const QString shown = QDir::toNativeSeparators(dir.path() + QStringLiteral("/certificati/"));
+    EXPECT_EQ(folder->text(), shown);
+    EXPECT_TRUE(folder->isReadOnly());
+    folder->selectAll();
+    QTest::keyClicks(folder, QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(folder->text(), shown);
+    EXPECT_EQ(w.app.fields().text(QStringLiteral("PathFilesCertificati")), shown);
 }
 
 TEST_F(CertificatePagesTest, ALoadedPhotoShowsInThePreview) {
