@@ -179,6 +179,12 @@ TEST_F(ServerFixture, AReplyThatTricklesWithinTheDeadlineCounts) {
               ReferenceServer::kStored);
 }
 
+TEST_F(ServerFixture, AReplysControlCharactersNeverReachItsMessage) {
+    server.script().sendReply = "st\x1b[2J\x1b]0;title\x07or\ted\x1b[31m!\x7f";
+    EXPECT_EQ(send(QStringLiteral("SAcme"), file(QStringLiteral("a.vmt"), "x")), 0);
+    EXPECT_EQ(invalid, QStringList{link::invalidNumberMessage(QStringLiteral("stor ed!"))});
+}
+
 TEST_F(ServerFixture, ASlowAnswerWithinTheTimeoutCounts) {
     server.script().delayMs = 100;
     client.setTimeoutMs(2000);
