@@ -31,6 +31,9 @@ class CommandLineManners : public ::testing::TestWithParam<Refusal> {
             "Tabella dati Velmora\nNome file: x\nNumero righe: 40\n"
             "0.00;;1000;0;0;10;10;100;0;0;0;Start;\n");
         put("summary.ini", "[Measure]\nProgressivo=1\n");
+        put("job.vmr", "[Customer]\nCustomerName=Aero Lab\n");
+        put("refused.vmr", "[Customer]\nCustomerName=Aero Lab\n");
+        put("refused.vmt", "Tabella dati Velmora\nNome file: x\nNumero righe: 2147483647\n");
         QFile big(dir.filePath(QStringLiteral("big.ini")));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
         ASSERT_TRUE(big.resize(qint64(20) * 1024 * 1024));
@@ -110,6 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         Refusal{
             "ConfigWrittenOntoAFifo", {"config", "summary.ini", "--write", "fifo"}, 1, "fifo", ""},
+        Refusal{"ReportWithoutItsTable", {"report", "job.vmr", "job.pdf"}, 1, "job.vmt", "job.pdf"},
+        Refusal{"ReportOfARefusedTable",
+                {"report", "refused.vmr", "refused.pdf"},
+                1,
+                "2147483647",
+                "refused.pdf"},
+        Refusal{"ReportInAnUnknownLanguage",
+                {"report", "good.vmt", "out.pdf", "--language", "2"},
+                2,
+                "--language",
+                "out.pdf"},
+        Refusal{"ShowInAnUnknownLanguage",
+                {"certificate", "show", "job.vmr", "--language", "-1"},
+                2,
+                "--language",
+                ""},
+        Refusal{"SaveInAnUnknownLanguage",
+                {"certificate", "save", "--from", "job.vmr", "--dir", "saved", "--name", "n",
+                 "--language", "en"},
+                2,
+                "--language",
+                "saved"},
         Refusal{"MonitorOnAPortThatIsNotThere",
                 {"monitor", "--port", "/dev/velmora-no-such-port", "--seconds", "5"},
                 1,
