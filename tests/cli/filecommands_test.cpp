@@ -142,4 +142,37 @@ INSTANTIATE_TEST_SUITE_P(
                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// COMMAND --help: that command's usage on standard output, and nothing else done.
+TEST(CommandHelp, EachCommandGivesItsOwnUsage) {
+    const struct {
+        QStringList args;
+        QStringList says;
+        QStringList absent;
+    } cases[] = {
+        {{"report", "--help"}, {"velmora-cli report FILE.vmr OUT.pdf", "--data-dir DIR"}, {"csv"}},
+        {{"certificate", "--help"}, {"certificate show", "certificate save"}, {"server login"}},
+        {{"certificate", "save", "-h"}, {"certificate save"}, {"certificate show"}},
+        {{"server", "send", "--help"}, {"server send", "--password-file"}, {"server login"}},
+        {{"analyse", "x.vmt", "--help"}, {"velmora-cli analyse FILE.vmt"}, {"monitor"}},
+        {{"monitor", "--help"}, {"velmora-cli monitor", "--data-dir DIR"}, {"analyse"}},
+    };
+    for (const auto& c : cases) {
+        QProcess cli;
+        cli.start(QStringLiteral(VELMORA_CLI_PATH), c.args);
+        ASSERT_TRUE(cli.waitForFinished(10000));
+        const QByteArray out = cli.readAllStandardOutput();
+        EXPECT_EQ(cli.exitCode(), 0) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(out.startsWith("usage:\n")) << out.toStdString();
+        for (const QString& text : c.says) {
+            EXPECT_TRUE(out.contains(text.toUtf8()))
+                << c.args.join(' ').toStdString() << ": " << text.toStdString();
+        }
+        for (const QString& text : c.absent) {
+            EXPECT_FALSE(out.contains(text.toUtf8()))
+                << c.args.join(' ').toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_TRUE(cli.readAllStandardError().isEmpty());
+    }
+}
+
 }  // namespace
