@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
-#include <algorithm>
 #include <csignal>
 
 #include "app/ports.h"
@@ -176,10 +175,13 @@ int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool reportHelp = std::any_of(argv + std::min(argc, 2), argv + argc, [](const char* a) {
-        return qstrcmp(a, "--help") == 0 || qstrcmp(a, "-h") == 0;
-    });
-    if (argc > 1 && qstrcmp(argv[1], "report") == 0 && !reportHelp) {
+    // The report runs its own application; --data-dir may stand before it.
+    QStringList raw;
+    for (int i = 1; i < argc; ++i) {
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    }
+    velmora::cli::takeDataDirOption(raw);
+    if (raw.value(0) == QLatin1String("report") && !asksForHelp(raw.mid(1))) {
         return velmora::cli::runReportCommand(argc, argv);
     }
     QCoreApplication application(argc, argv);

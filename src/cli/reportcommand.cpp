@@ -165,9 +165,9 @@ int runReportCommand(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     ReportOptions options;
-    QStringList args = QCoreApplication::arguments().mid(2);
+    QStringList args = QCoreApplication::arguments().mid(1);
     options.dataFolder = dataFolder(takeDataDirOption(args)).path;
-    const QString problem = parseReportOptions(args, &options);
+    const QString problem = parseReportOptions(args.mid(1), &options);
     if (!problem.isEmpty()) {
         err << "velmora-cli: " << problem << '\n';
         return 2;

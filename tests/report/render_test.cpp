@@ -216,15 +216,22 @@ TEST_F(RenderTest, TheCommandLineTakesTheCertifierFromTheDataFolder) {
     ini.write(configuration);
     ini.close();
     const struct {
-        QStringList options;
+        QStringList before;
+        QStringList after;
         QString workingDir;
         QString operatorLine;
     } cases[] = {
         // The configuration's language, unless --language says otherwise.
-        {{QStringLiteral("--data-dir"), path(QStringLiteral("data"))},
+        {{},
+         {QStringLiteral("--data-dir"), path(QStringLiteral("data"))},
          dir.path(),
          QStringLiteral("Operator: Mario Rossi")},
-        {{QStringLiteral("--language"), QStringLiteral("0")},
+        {{QStringLiteral("--data-dir=") + path(QStringLiteral("data"))},
+         {},
+         dir.path(),
+         QStringLiteral("Operator: Mario Rossi")},
+        {{},
+         {QStringLiteral("--language"), QStringLiteral("0")},
          path(QStringLiteral("data")),
          QStringLiteral("Operatore: Mario Rossi")},
     };
@@ -233,8 +240,9 @@ TEST_F(RenderTest, TheCommandLineTakesTheCertifierFromTheDataFolder) {
         QProcess cli;
         cli.setWorkingDirectory(c.workingDir);
         cli.start(QStringLiteral(VELMORA_CLI_PATH),
-                  QStringList{QStringLiteral("report"), path(QStringLiteral("job.vmr")), pdf} +
-                      c.options);
+                  c.before +
+                      QStringList{QStringLiteral("report"), path(QStringLiteral("job.vmr")), pdf} +
+                      c.after);
         ASSERT_TRUE(cli.waitForFinished(20000));
         ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
         const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
