@@ -1630,6 +1630,10 @@
         <source>Not connected</source>
         <translation>Non connesso</translation>
     </message>
+    <message>
+        <source>A login to the server is under way</source>
+        <translation>Connessione al server già in corso</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::AboutPanel</name>

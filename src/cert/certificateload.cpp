@@ -104,6 +104,7 @@ bool Certificates::LeggiCertificato(const QString& name, const QString& from) {
     }
 
     if (!QFileInfo(tablePath).isFile()) {
+        tableRead_ = false;
         done(80, tr("Reading"), tr("Table data file: %1 doesn't exist!").arg(tableName), 5);
         done(100, tr("Reading completed"), QString(), 3);
         emit loaded();

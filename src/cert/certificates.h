@@ -76,6 +76,9 @@ class Certificates : public QObject {
     // first photo; the drone weight just read from the configuration stays.
     void startUp();
     void SetDrone() { drone_.SetDrone(); }
+    // Whether the last load read its table: false when the table was missing
+    // or refused (or is still being read on the worker).
+    bool tableRead() const { return tableRead_; }
 
     // The certificates folder, set to "certificati" under the working folder
     // when empty.

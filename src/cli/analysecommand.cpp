@@ -6,8 +6,8 @@
 #include <QJsonObject>
 
 #include "app/orchestrator.h"
+#include "cli/commonoptions.h"
 #include "core/batchprompts.h"
-#include "core/language.h"
 #include "core/systemclock.h"
 #include "files/tablefile.h"
 #include "link/conversions.h"
@@ -87,12 +87,12 @@ int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& er
                 return 2;
             }
         } else if (a == QLatin1String("--language") && hasValue) {
-            bool ok = false;
-            language = args.at(++i).toInt(&ok);
-            if (!ok || !core::Language::isKnown(language)) {
-                err << "velmora-cli: --language takes 0 (Italian) or 1 (English)\n";
+            const std::optional<int> chosen = parseLanguage(args.at(++i));
+            if (!chosen) {
+                err << "velmora-cli: " << kLanguageProblem << '\n';
                 return 2;
             }
+            language = *chosen;
         } else if (table.isEmpty() && !a.startsWith(QLatin1String("--"))) {
             table = a;
         } else {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include "app/orchestrator.h"
+#include "cli/commonoptions.h"
 #include "cli/servercommand.h"
 #include "core/systemclock.h"
 #include "server/serverprotocol.h"
@@ -141,7 +142,12 @@ int show(const QStringList& args, QTextStream& out, QTextStream& err) {
     int language = 0;
     for (int i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--language") && i + 1 < args.size()) {
-            language = args.at(++i).toInt();
+            const std::optional<int> chosen = parseLanguage(args.at(++i));
+            if (!chosen) {
+                err << "velmora-cli: " << kLanguageProblem << '\n';
+                return 2;
+            }
+            language = *chosen;
         } else if (file.isEmpty() && !args.at(i).startsWith(QLatin1String("--"))) {
             file = QFileInfo(args.at(i)).absoluteFilePath();
         } else {
@@ -227,7 +233,12 @@ int save(const QStringList& args, QTextStream& out, QTextStream& err) {
         } else if (a == QLatin1String("--name") && hasValue) {
             name = args.at(++i);
         } else if (a == QLatin1String("--language") && hasValue) {
-            language = args.at(++i).toInt();
+            const std::optional<int> chosen = parseLanguage(args.at(++i));
+            if (!chosen) {
+                err << "velmora-cli: " << kLanguageProblem << '\n';
+                return 2;
+            }
+            language = *chosen;
         } else if (a == QLatin1String("--yes")) {
             yes = true;
         } else if (a == QLatin1String("--url") && hasValue) {

@@ -7,82 +7,134 @@
 #include "app/ports.h"
 #include "cli/analysecommand.h"
 #include "cli/certificatecommand.h"
+#include "cli/commonoptions.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "cli/reportcommand.h"
 #include "cli/servercommand.h"
 #include "core/batchprompts.h"
-#include "core/datafolder.h"
 #include "core/systemclock.h"
 #include "link/fieldnames.h"
 
 namespace {
 
-// The folder whose Velmora.ini the bench reads, chosen as the window chooses it.
-velmora::core::DataFolder dataFolder(const QString& option) {
-    return velmora::core::chooseDataFolder(velmora::core::runningProgramFacts(option));
+using velmora::cli::dataFolder;
+
+// One command's part of the usage; a key of two words is a subcommand's, a
+// key of one word is printed after the command's subcommands.
+struct CommandUsage {
+    const char* key;
+    const char* text;
+};
+
+const CommandUsage kUsage[] = {
+    {"ports",
+     "  velmora-cli ports\n"
+     "      list the serial ports of this system, one per line\n"},
+    {"monitor",
+     "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
+     "      run the bench link and print one JSON object per line for every good\n"
+     "      measurement frame and every link event; --send sends a command such\n"
+     "      as [I1] once the head answers\n"},
+    {"config",
+     "  velmora-cli config FILE [--write OUT]\n"
+     "      read a configuration as the program does at start, print the settings\n"
+     "      it applied as JSON, and with --write save it as the program does at exit\n"},
+    {"analyse",
+     "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
+     "      analyse a test's table file and print the analysis as JSON\n"},
+    {"csv",
+     "  velmora-cli csv FILE.vmt OUT.csv\n"
+     "      export a test's table file as CSV\n"},
+    {"report",
+     "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
+     "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
+     "      the certifier lines and, without --language, the language come from\n"
+     "      the Velmora.ini of the data folder; --charts adds a page with the\n"
+     "      result charts; a summary or table that cannot be read writes no PDF\n"},
+    {"certificate show",
+     "  velmora-cli certificate show FILE.vmr [--language 0|1]\n"
+     "      load a certificate as \"Leggi dati\" does and print it as JSON\n"},
+    {"certificate save",
+     "  velmora-cli certificate save --from FILE.vmr --dir DIR --name NAME [--yes]\n"
+     "                              [--language 0|1]\n"
+     "                              [--url URL --user U --password-file F]\n"
+     "      load a certificate, save it into DIR under NAME and print each notice\n"
+     "      as a JSON line; --yes replaces a certificate of that name; with --url\n"
+     "      it logs in first and, when connected, sends the certificate to the\n"
+     "      server (its answers among the notices); without it, offline\n"},
+    {"server login",
+     "  velmora-cli server login --url URL --user U --password-file F\n"
+     "      log in to the maker's server; prints the code and what it allows\n"},
+    {"server send",
+     "  velmora-cli server send --url URL --user U --password-file F --name NAME FILE\n"
+     "      send a file to the server under NAME; prints the result\n"},
+    {"server",
+     "      (the password comes from the file F, or standard input with -;\n"
+     "      --timeout-ms N sets the timeout, 10000 by default)\n"},
+};
+
+// The commands that read the Velmora.ini of the data folder.
+bool readsDataFolder(const QString& command) {
+    return command == QLatin1String("monitor") || command == QLatin1String("report");
 }
 
-// Takes "--data-dir DIR" (or "--data-dir=DIR") out of the arguments, wherever it stands.
-QString takeDataDirOption(QStringList& args) {
-    QString value;
-    for (qsizetype i = 0; i < args.size();) {
-        if (args[i] == QLatin1String("--data-dir") && i + 1 < args.size()) {
-            value = args[i + 1];
-            args.remove(i, 2);
-        } else if (args[i].startsWith(QLatin1String("--data-dir="))) {
-            value = args[i].mid(11);
-            args.remove(i);
-        } else {
-            ++i;
-        }
-    }
-    return value;
+void dataFolderUsage(QTextStream& stream, const QString& dataDirOption, bool everyCommand) {
+    stream << "  --data-dir DIR" << (everyCommand ? " (every command takes it)" : "")
+           << "\n"
+              "      the folder whose Velmora.ini monitor and report read; without it, the\n"
+              "      start folder when that holds a Velmora.ini or the program runs from its\n"
+              "      build folder, else the user's data folder (as the window chooses).\n"
+              "      Now: "
+           << QDir::toNativeSeparators(dataFolder(dataDirOption).path) << '\n';
 }
 
 int usage(QTextStream& stream, const QString& problem, const QString& dataDirOption) {
     if (!problem.isEmpty()) {
         stream << "velmora-cli: " << problem << '\n';
     }
-    stream << "usage:\n"
-              "  velmora-cli ports\n"
-              "      list the serial ports of this system, one per line\n"
-              "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
-              "      run the bench link and print one JSON object per line for every good\n"
-              "      measurement frame and every link event; --send sends a command such\n"
-              "      as [I1] once the head answers\n"
-              "  velmora-cli config FILE [--write OUT]\n"
-              "      read a configuration as the program does at start, print the settings\n"
-              "      it applied as JSON, and with --write save it as the program does at exit\n"
-              "  velmora-cli analyse FILE.vmt [--density RO] [--tolerance G] [--language 0|1]\n"
-              "      analyse a test's table file and print the analysis as JSON\n"
-              "  velmora-cli csv FILE.vmt OUT.csv\n"
-              "      export a test's table file as CSV\n"
-              "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
-              "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
-              "      --charts adds a page with the result charts\n"
-              "  velmora-cli certificate show FILE.vmr [--language 0|1]\n"
-              "      load a certificate as \"Leggi dati\" does and print it as JSON\n"
-              "  velmora-cli certificate save --from FILE.vmr --dir DIR --name NAME [--yes]\n"
-              "                              [--language 0|1]\n"
-              "                              [--url URL --user U --password-file F]\n"
-              "      load a certificate, save it into DIR under NAME and print each notice\n"
-              "      as a JSON line; --yes replaces a certificate of that name; with --url\n"
-              "      it logs in first and, when connected, sends the certificate to the\n"
-              "      server (its answers among the notices); without it, offline\n"
-              "  velmora-cli server login --url URL --user U --password-file F\n"
-              "      log in to the maker's server; prints the code and what it allows\n"
-              "  velmora-cli server send --url URL --user U --password-file F --name NAME FILE\n"
-              "      send a file to the server under NAME; prints the result\n"
-              "      (the password comes from the file F, or standard input with -;\n"
-              "      --timeout-ms N sets the timeout, 10000 by default)\n"
-              "  velmora-cli --version | --help\n"
-              "every command takes --data-dir DIR: the folder whose Velmora.ini monitor reads;\n"
-              "without it, the start folder when that holds a Velmora.ini or the program runs\n"
-              "from its build folder, else the user's data folder (as the window chooses).\n"
-              "Now: "
-           << QDir::toNativeSeparators(dataFolder(dataDirOption).path) << '\n';
+    stream << "usage:\n";
+    for (const CommandUsage& u : kUsage) {
+        stream << u.text;
+    }
+    stream << "  velmora-cli --version | --help\n"
+              "  velmora-cli COMMAND --help\n"
+              "      the usage of that command\n";
+    dataFolderUsage(stream, dataDirOption, true);
     return problem.isEmpty() ? 0 : 2;
+}
+
+// The usage of one command (of one subcommand when it is named); false for a
+// command there is none of.
+bool commandUsage(QTextStream& stream, const QStringList& args, const QString& dataDirOption) {
+    const QString command = args.value(0);
+    const QString sub = command + QLatin1Char(' ') + args.value(1);
+    const auto isSub = [&command](const QString& key) {
+        return key.startsWith(command + QLatin1Char(' '));
+    };
+    bool subNamed = false;
+    for (const CommandUsage& u : kUsage) {
+        subNamed = subNamed || QLatin1String(u.key) == sub;
+    }
+    QString text;
+    for (const CommandUsage& u : kUsage) {
+        const QString key = QLatin1String(u.key);
+        if (key == command || (isSub(key) && (!subNamed || key == sub))) {
+            text += QLatin1String(u.text);
+        }
+    }
+    if (text.isEmpty()) {
+        return false;
+    }
+    stream << "usage:\n" << text;
+    if (readsDataFolder(command)) {
+        dataFolderUsage(stream, dataDirOption, false);
+    }
+    return true;
+}
+
+bool asksForHelp(const QStringList& args) {
+    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
 int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& out,
@@ -123,7 +175,13 @@ int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
+    // The report runs its own application; --data-dir may stand before it.
+    QStringList raw;
+    for (int i = 1; i < argc; ++i) {
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    }
+    velmora::cli::takeDataDirOption(raw);
+    if (raw.value(0) == QLatin1String("report") && !asksForHelp(raw.mid(1))) {
         return velmora::cli::runReportCommand(argc, argv);
     }
     QCoreApplication application(argc, argv);
@@ -132,7 +190,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments().mid(1);
-    const QString dataDirOption = takeDataDirOption(args);
+    const QString dataDirOption = velmora::cli::takeDataDirOption(args);
     const QString command = args.value(0);
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
         out << "velmora-cli " << VELMORA_VERSION << '\n';
@@ -140,6 +198,9 @@ int main(int argc, char* argv[]) {
     }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         return usage(out, {}, dataDirOption);
+    }
+    if (args.size() > 1 && asksForHelp(args.mid(1)) && commandUsage(out, args, dataDirOption)) {
+        return 0;
     }
     if (command == QLatin1String("ports")) {
         for (const QString& p : velmora::app::systemPortLister()()) {

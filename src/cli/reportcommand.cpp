@@ -8,8 +8,10 @@
 #include <QTextStream>
 
 #include "app/orchestrator.h"
+#include "cli/commonoptions.h"
 #include "core/batchprompts.h"
 #include "core/systemclock.h"
+#include "files/inifile.h"
 #include "render/pdffile.h"
 #include "report/chartpage.h"
 #include "report/resultcharts.h"
@@ -18,11 +20,16 @@ namespace velmora::cli {
 
 namespace {
 
+// The step of a certificate's load that reports on its table.
+constexpr int kTableNotice = 80;
+
 struct ReportOptions {
     QString certificate;
     QString output;
-    int language = 0;
+    // Without --language, the configuration's.
+    std::optional<int> language;
     bool charts = false;
+    QString dataFolder;
 };
 
 // An empty text when the arguments are good, else what is wrong with them.
@@ -30,10 +37,9 @@ QString parseReportOptions(const QStringList& args, ReportOptions* o) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         if (a == QLatin1String("--language") && i + 1 < args.size()) {
-            bool ok = false;
-            o->language = args.at(++i).toInt(&ok);
-            if (!ok) {
-                return QStringLiteral("--language wants 0 or 1");
+            o->language = parseLanguage(args.at(++i));
+            if (!o->language) {
+                return QLatin1String(kLanguageProblem);
             }
         } else if (a == QLatin1String("--charts")) {
             o->charts = true;
@@ -47,6 +53,23 @@ QString parseReportOptions(const QStringList& args, ReportOptions* o) {
     }
     return o->output.isEmpty() ? QStringLiteral("report needs a certificate and the PDF to write")
                                : QString();
+}
+
+// The settings of the data folder's Velmora.ini, as the window reads them at
+// start (the certifier, the units, the language); the file is not written.
+// Without a readable file the report goes on with the defaults, and says so.
+void readConfiguration(app::Orchestrator& app, const QString& folder, QTextStream& err) {
+    const QString path = QDir(folder).filePath(QStringLiteral("Velmora.ini"));
+    const QString found = files::BenchConfig::findCaseInsensitive(path);
+    files::IniFile ini;
+    if (found.isEmpty()) {
+        err << "velmora-cli: no configuration " << QDir::toNativeSeparators(path)
+            << ": the certifier lines stay empty\n";
+    } else if (!ini.load(found)) {
+        err << "velmora-cli: " << ini.error() << ": the certifier lines stay empty\n";
+    } else {
+        app.config().read(ini);
+    }
 }
 
 int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
@@ -64,7 +87,8 @@ int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
                                         false,
                                         nullptr,
                                         false});
-    app.lingua(o.language);
+    readConfiguration(app, o.dataFolder, err);
+    app.lingua(o.language.value_or(app.bench().TIPOLINGUA));
     QString error;
     if (!loadReportJob(app, o.certificate, &error)) {
         err << "velmora-cli: " << error << '\n';
@@ -106,8 +130,25 @@ bool loadReportJob(app::Orchestrator& app, const QString& certificate, QString* 
     app.bench().CURRENTDIR = folder;
     app.fields().setText(QStringLiteral("PathFilesCertificati"),
                          QDir::toNativeSeparators(folder + QLatin1Char('/')));
-    if (!app.certificates().loadChosen(info.absoluteFilePath())) {
+    // The table's notice says why it was not read: missing, or refused.
+    QString tableProblem;
+    const QMetaObject::Connection notices =
+        QObject::connect(&app.certificates(), &cert::Certificates::notice,
+                         [&tableProblem](int percent, const QString&, const QString& detail, int) {
+                             if (percent == kTableNotice) {
+                                 tableProblem = detail;
+                             }
+                         });
+    const bool read = app.certificates().loadChosen(info.absoluteFilePath());
+    QObject::disconnect(notices);
+    if (!read) {
         *error = QStringLiteral("cannot read the certificate: ") + certificate;
+        return false;
+    }
+    // A report without its test's rows would print an empty test as done.
+    if (!app.certificates().tableRead()) {
+        *error = QStringLiteral("the certificate's table was not read: ") +
+                 (tableProblem.isEmpty() ? certificate : tableProblem);
         return false;
     }
     return true;
@@ -119,10 +160,14 @@ int runReportCommand(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
+    // Named as the window is, so both find the same user data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     ReportOptions options;
-    const QString problem = parseReportOptions(QCoreApplication::arguments().mid(2), &options);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    options.dataFolder = dataFolder(takeDataDirOption(args)).path;
+    const QString problem = parseReportOptions(args.mid(1), &options);
     if (!problem.isEmpty()) {
         err << "velmora-cli: " << problem << '\n';
         return 2;

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 #include "core/backgroundwork.h"
 #include "server/formencoding.h"
@@ -40,8 +41,23 @@ void ServerClient::post(const QString& name, const QByteArray& body,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network_.post(request, body);
+    // Qt keeps no more than this between two reads; what is read is kept here.
+    reply->setReadBufferSize(kMaxReplyBytes);
     ++pending_;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+    auto received = std::make_shared<QByteArray>();
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(deadlineMs_);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, received] {
+        // An endless reply is cut off at the limit: nothing more is read.
+        received->append(reply->read(kMaxReplyBytes + 1 - received->size()));
+        if (received->size() > kMaxReplyBytes) {
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, received, done = std::move(done)] {
         --pending_;
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -49,7 +65,12 @@ void ServerClient::post(const QString& name, const QByteArray& body,
             done(std::nullopt);
             return;
         }
-        done(reply->readAll());
+        received->append(reply->read(kMaxReplyBytes + 1 - received->size()));
+        if (received->size() > kMaxReplyBytes) {
+            done(std::nullopt);
+            return;
+        }
+        done(*received);
     });
 }
 

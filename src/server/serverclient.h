@@ -14,11 +14,16 @@ namespace velmora::server {
 // The program's one HTTP client: the login and the uploads to the maker's
 // server, each an asynchronous POST that ends in a callback. Every request
 // goes to the configured address only (no proxy, no redirect followed) and
-// gives up after the transfer timeout, which counts as no answer.
+// gives up after the transfer timeout (silence), at its deadline (however
+// the bytes trickle in) or when the reply outgrows kMaxReplyBytes: each
+// counts as no answer.
 class ServerClient : public QObject {
     Q_OBJECT
   public:
     static constexpr int kDefaultTimeoutMs = 10000;
+    static constexpr int kDefaultDeadlineMs = 30000;
+    // The server answers a number or two; a longer reply is not read on.
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
     struct Hooks {
         // A notice on the waiting panel: percent, title, second line, seconds.
         std::function<void(int, const QString&, const QString&, int)> notice;
@@ -34,6 +39,9 @@ class ServerClient : public QObject {
     bool online() const { return base_.isValid(); }
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
+    // How long a request may last from sending to the reply's last byte.
+    void setDeadlineMs(int ms) { deadlineMs_ = ms; }
+    int deadlineMs() const { return deadlineMs_; }
     Hooks& hooks() { return hooks_; }
     // Requests being prepared or sent and not yet answered.
     int pending() const { return pending_; }
@@ -49,7 +57,7 @@ class ServerClient : public QObject {
 
   private:
     // Posts the body; done gets the reply's body, or nothing when the request
-    // did not complete with a success.
+    // did not complete with a success in time and within the size.
     void post(const QString& name, const QByteArray& body,
               std::function<void(std::optional<QByteArray>)> done);
     void later(std::function<void()> step);
@@ -58,6 +66,7 @@ class ServerClient : public QObject {
     QString address_;
     QUrl base_;
     int timeoutMs_ = kDefaultTimeoutMs;
+    int deadlineMs_ = kDefaultDeadlineMs;
     int pending_ = 0;
     Hooks hooks_;
 };

@@ -78,6 +78,8 @@ bool ServerLink::offlineNotice() {
 
 void ServerLink::Connex1Click() {
     if (loginRunning_) {
+        // One login at a time; it ends with its answer or its deadline.
+        notice(100, tr("A login to the server is under way"), QString(), 3);
         return;
     }
     if (offlineNotice()) {

@@ -5,6 +5,7 @@
 #include "core/numberformat.h"
 #include "link/conversions.h"
 #include "server/formencoding.h"
+#include "server/servertext.h"
 
 namespace velmora::server {
 
@@ -81,7 +82,13 @@ int readUploadReply(const QByteArray& body, const std::function<void(const QStri
     if (text.startsWith(QLatin1Char('<'))) {
         return result::kNotCompleted;
     }
-    return link::TXTTOINT(text, core::decimalSeparator(), onInvalid);
+    // The number is read from the reply as it came; the message shows it
+    // without the control characters a screen or a log would act on.
+    return link::TXTTOINT(text, core::decimalSeparator(), [&](const QString&) {
+        if (onInvalid) {
+            onInvalid(link::invalidNumberMessage(shownServerText(text)));
+        }
+    });
 }
 
 bool isServerUrl(const QString& text) {

@@ -57,7 +57,8 @@ int uploadProblem(const QString& serverName, const QString& path);
 
 // An upload's answer read as a whole number with the program's integer
 // parser; a text that is not a number gives 0 and its message to
-// onInvalid. An HTML page (an error page of a web server) is kNotCompleted.
+// onInvalid, which shows the reply as shownServerText makes it. An HTML
+// page (an error page of a web server) is kNotCompleted.
 int readUploadReply(const QByteArray& body, const std::function<void(const QString&)>& onInvalid);
 
 // Whether a text is a server address the program may use: http or https, a

@@ -31,6 +31,9 @@ class CommandLineManners : public ::testing::TestWithParam<Refusal> {
             "Tabella dati Velmora\nNome file: x\nNumero righe: 40\n"
             "0.00;;1000;0;0;10;10;100;0;0;0;Start;\n");
         put("summary.ini", "[Measure]\nProgressivo=1\n");
+        put("job.vmr", "[Customer]\nCustomerName=Aero Lab\n");
+        put("refused.vmr", "[Customer]\nCustomerName=Aero Lab\n");
+        put("refused.vmt", "Tabella dati Velmora\nNome file: x\nNumero righe: 2147483647\n");
         QFile big(dir.filePath(QStringLiteral("big.ini")));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
         ASSERT_TRUE(big.resize(qint64(20) * 1024 * 1024));
@@ -110,11 +113,66 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         Refusal{
             "ConfigWrittenOntoAFifo", {"config", "summary.ini", "--write", "fifo"}, 1, "fifo", ""},
+        Refusal{"ReportWithoutItsTable", {"report", "job.vmr", "job.pdf"}, 1, "job.vmt", "job.pdf"},
+        Refusal{"ReportOfARefusedTable",
+                {"report", "refused.vmr", "refused.pdf"},
+                1,
+                "2147483647",
+                "refused.pdf"},
+        Refusal{"ReportInAnUnknownLanguage",
+                {"report", "good.vmt", "out.pdf", "--language", "2"},
+                2,
+                "--language",
+                "out.pdf"},
+        Refusal{"ShowInAnUnknownLanguage",
+                {"certificate", "show", "job.vmr", "--language", "-1"},
+                2,
+                "--language",
+                ""},
+        Refusal{"SaveInAnUnknownLanguage",
+                {"certificate", "save", "--from", "job.vmr", "--dir", "saved", "--name", "n",
+                 "--language", "en"},
+                2,
+                "--language",
+                "saved"},
         Refusal{"MonitorOnAPortThatIsNotThere",
                 {"monitor", "--port", "/dev/velmora-no-such-port", "--seconds", "5"},
                 1,
                 "cannot open the port /dev/velmora-no-such-port",
                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// COMMAND --help: that command's usage on standard output, and nothing else done.
+TEST(CommandHelp, EachCommandGivesItsOwnUsage) {
+    const struct {
+        QStringList args;
+        QStringList says;
+        QStringList absent;
+    } cases[] = {
+        {{"report", "--help"}, {"velmora-cli report FILE.vmr OUT.pdf", "--data-dir DIR"}, {"csv"}},
+        {{"certificate", "--help"}, {"certificate show", "certificate save"}, {"server login"}},
+        {{"certificate", "save", "-h"}, {"certificate save"}, {"certificate show"}},
+        {{"server", "send", "--help"}, {"server send", "--password-file"}, {"server login"}},
+        {{"analyse", "x.vmt", "--help"}, {"velmora-cli analyse FILE.vmt"}, {"monitor"}},
+        {{"monitor", "--help"}, {"velmora-cli monitor", "--data-dir DIR"}, {"analyse"}},
+    };
+    for (const auto& c : cases) {
+        QProcess cli;
+        cli.start(QStringLiteral(VELMORA_CLI_PATH), c.args);
+        ASSERT_TRUE(cli.waitForFinished(10000));
+        const QByteArray out = cli.readAllStandardOutput();
+        EXPECT_EQ(cli.exitCode(), 0) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(out.startsWith("usage:\n")) << out.toStdString();
+        for (const QString& text : c.says) {
+            EXPECT_TRUE(out.contains(text.toUtf8()))
+                << c.args.join(' ').toStdString() << ": " << text.toStdString();
+        }
+        for (const QString& text : c.absent) {
+            EXPECT_FALSE(out.contains(text.toUtf8()))
+                << c.args.join(' ').toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_TRUE(cli.readAllStandardError().isEmpty());
+    }
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The report painted: the same page at two resolutions, a real PDF read back
 // with poppler's tools, written whole or not at all, in steps, and from the
 // command line.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -201,6 +202,57 @@ TEST_F(RenderTest, TheCommandLineWritesTheAnalysedReport) {
     EXPECT_TRUE(text.contains(QStringLiteral("Drone weight: 1160.000[gr]")));
     EXPECT_TRUE(text.contains(QStringLiteral("End")));
     EXPECT_TRUE(text.contains(QStringLiteral("Blue -> Thrust [grF]")));
+}
+
+TEST_F(RenderTest, TheCommandLineTakesTheCertifierFromTheDataFolder) {
+    writeSummary(path(QStringLiteral("job.vmr")));
+    writeTable(path(QStringLiteral("job.vmt")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    const QByteArray configuration =
+        "[Interface]\nLingua=1\n[Operator]\nOperatore=Mario Rossi\nAzienda=Aero Certifiers\n"
+        "Telefono=0123 456\nPassword=secret\n";
+    QFile ini(path(QStringLiteral("data/VELMORA.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(configuration);
+    ini.close();
+    const struct {
+        QStringList before;
+        QStringList after;
+        QString workingDir;
+        QString operatorLine;
+    } cases[] = {
+        // The configuration's language, unless --language says otherwise.
+        {{},
+         {QStringLiteral("--data-dir"), path(QStringLiteral("data"))},
+         dir.path(),
+         QStringLiteral("Operator: Mario Rossi")},
+        {{QStringLiteral("--data-dir=") + path(QStringLiteral("data"))},
+         {},
+         dir.path(),
+         QStringLiteral("Operator: Mario Rossi")},
+        {{},
+         {QStringLiteral("--language"), QStringLiteral("0")},
+         path(QStringLiteral("data")),
+         QStringLiteral("Operatore: Mario Rossi")},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = path(QStringLiteral("job.pdf"));
+        QProcess cli;
+        cli.setWorkingDirectory(c.workingDir);
+        cli.start(QStringLiteral(VELMORA_CLI_PATH),
+                  c.before +
+                      QStringList{QStringLiteral("report"), path(QStringLiteral("job.vmr")), pdf} +
+                      c.after);
+        ASSERT_TRUE(cli.waitForFinished(20000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(c.operatorLine)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Aero Certifiers")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Tel. 0123 456")));
+    }
+    // Read, never written: the old password stays where it was.
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), configuration);
 }
 
 TEST_F(RenderTest, TheCommandLineFailsWithoutLeavingAFile) {

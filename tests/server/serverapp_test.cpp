@@ -110,6 +110,20 @@ TEST_F(ServerAppTest, AnExitUploadWithoutAnswerEndsAfterTheTimeout) {
     EXPECT_TRUE(shown.contains(QStringLiteral("Server connection error -2")));
 }
 
+TEST_F(ServerAppTest, AnExitUploadThatTricklesEndsAtTheDeadline) {
+    writeConfiguration("User=bench\nPassword=secret\n");
+    app.FormCreate();
+    ASSERT_TRUE(runUntil([this] { return !app.server().loginRunning(); }));
+    // Never silent, never done.
+    server.script().endless = true;
+    server.script().trickleMs = 20;
+    app.server().client().setDeadlineMs(300);
+    QSignalSpy quit(&app, &app::Orchestrator::quitRequested);
+    app.MenuItem16Click();
+    ASSERT_TRUE(runUntil([&] { return !quit.isEmpty(); }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Server connection error -2")));
+}
+
 TEST_F(ServerAppTest, WithoutAnAddressNothingIsSentAtStartOrExit) {
     file(QStringLiteral("Velmora.ini"), "[Interface]\nLingua=1\n[Operator]\nUser=bench\n");
     app.server().passwords().set(QStringLiteral("bench"), QStringLiteral("secret"), false);

@@ -1,5 +1,6 @@
 // The client against the reference server on 127.0.0.1.
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTcpServer>
 
 #include "link/conversions.h"
@@ -126,6 +127,62 @@ TEST_F(ServerFixture, AServerThatNeverAnswersGivesUpAfterTheTimeoutWhileTheProgr
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(login(bench()).code, kNoLogin);
     EXPECT_EQ(client.pending(), 0);
+}
+
+TEST_F(ServerFixture, AReplyIsReadUpToTheLimitAndALongerOneIsNoAnswer) {
+    const QString path = file(QStringLiteral("a.vmt"), "x");
+    const qsizetype limit = ServerClient::kMaxReplyBytes;
+    const struct {
+        qsizetype size;
+        int result;
+    } cases[] = {
+        {limit, 1}, {limit + 1, result::kNotCompleted}, {8 * limit, result::kNotCompleted}};
+    for (const auto& c : cases) {
+        server.script().sendReply = "1" + QByteArray(c.size - 1, ' ');
+        EXPECT_EQ(send(QStringLiteral("SAcme"), path), c.result) << c.size;
+    }
+}
+
+TEST_F(ServerFixture, AnEndlessReplyIsCutOffAndNothingMoreIsRead) {
+    server.script().endless = true;
+    QSignalSpy ended(&server, &ReferenceServer::streamEnded);
+    EXPECT_EQ(send(QStringLiteral("SAcme"), file(QStringLiteral("a.vmt"), "x")),
+              result::kNotCompleted);
+    // The client closed the connection while the body was still coming.
+    ASSERT_TRUE(!ended.isEmpty() || ended.wait(2000));
+    EXPECT_TRUE(server.stream().closedByClient);
+    EXPECT_GT(server.stream().bytesSent, ServerClient::kMaxReplyBytes);
+    server.script().loginReply = "20*50";
+    EXPECT_EQ(login(bench()).code, kNoLogin);
+    EXPECT_EQ(client.pending(), 0);
+}
+
+TEST_F(ServerFixture, AReplyThatTricklesIsAbandonedAtTheDeadline) {
+    // A byte every 20 ms: never silent long enough for the transfer timeout.
+    server.script().trickleMs = 20;
+    server.script().sendReply = "1" + QByteArray(200, ' ');
+    client.setDeadlineMs(300);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(send(QStringLiteral("SAcme"), file(QStringLiteral("a.vmt"), "x")),
+              result::kNotCompleted);
+    EXPECT_GE(elapsed.elapsed(), 290);
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_EQ(client.pending(), 0);
+}
+
+TEST_F(ServerFixture, AReplyThatTricklesWithinTheDeadlineCounts) {
+    EXPECT_EQ(client.deadlineMs(), 30000);
+    server.script().trickleMs = 10;
+    server.script().sendReply = "1   ";
+    EXPECT_EQ(send(QStringLiteral("SAcme"), file(QStringLiteral("a.vmt"), "x")),
+              ReferenceServer::kStored);
+}
+
+TEST_F(ServerFixture, AReplysControlCharactersNeverReachItsMessage) {
+    server.script().sendReply = "st\x1b[2J\x1b]0;title\x07or\ted\x1b[31m!\x7f";
+    EXPECT_EQ(send(QStringLiteral("SAcme"), file(QStringLiteral("a.vmt"), "x")), 0);
+    EXPECT_EQ(invalid, QStringList{link::invalidNumberMessage(QStringLiteral("stor ed!"))});
 }
 
 TEST_F(ServerFixture, ASlowAnswerWithinTheTimeoutCounts) {

@@ -107,6 +107,22 @@ TEST_F(ServerLinkTest, TheLoginReplyDecidesTheConnectionAndTheCertificateRight) 
     }
 }
 
+TEST_F(ServerLinkTest, F10DuringALoginSaysItIsUnderWayAndSendsNoOther) {
+    link.passwords().set(QStringLiteral("bench"), QStringLiteral("secret"), false);
+    server.script().delayMs = ReferenceServer::kNever;
+    link.client().setDeadlineMs(200);
+    EXPECT_EQ(await<int>([&](auto done) {
+                  QObject::connect(&link, &ServerLink::loginDone, &link, done,
+                                   Qt::SingleShotConnection);
+                  link.Connex1Click();
+                  link.Connex1Click();
+              }),
+              kNoLogin);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("A login to the server is under way")});
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(link.loginRunning());
+}
+
 TEST_F(ServerLinkTest, WithoutAnAddressOrAPasswordTheLoginSendsNothing) {
     bench_.CONNESSOALSERVER = true;
     link.Connex1Click();

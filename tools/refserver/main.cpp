@@ -41,7 +41,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption delay(QStringLiteral("delay-ms"),
                                    QStringLiteral("Answer after this many ms; -1 never answers."),
                                    QStringLiteral("MS"), QStringLiteral("0"));
-    parser.addOptions({port, accounts, store, version, loginReply, sendReply, status, delay});
+    const QCommandLineOption endless(
+        QStringLiteral("endless-reply"),
+        QStringLiteral("After the reply text, send it again and again: the body never ends."));
+    const QCommandLineOption trickle(QStringLiteral("trickle-ms"),
+                                     QStringLiteral("Send the body one byte every MS ms."),
+                                     QStringLiteral("MS"), QStringLiteral("0"));
+    parser.addOptions(
+        {port, accounts, store, version, loginReply, sendReply, status, delay, endless, trickle});
     parser.process(application);
 
     QTextStream err(stderr);
@@ -58,6 +65,8 @@ int main(int argc, char* argv[]) {
     script.version = parser.value(version).toInt();
     script.status = parser.value(status).toInt();
     script.delayMs = parser.value(delay).toInt();
+    script.endless = parser.isSet(endless);
+    script.trickleMs = parser.value(trickle).toInt();
     if (parser.isSet(loginReply)) {
         script.loginReply = parser.value(loginReply).toUtf8();
     }

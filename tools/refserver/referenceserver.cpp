@@ -37,6 +37,15 @@ QByteArray reason(int status) {
     }
 }
 
+QByteArray statusLine(int status) {
+    const QByteArray type = status == 200 ? "text/plain; charset=utf-8" : "text/html";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) +
+           "\r\nContent-Type: " + type + "\r\n";
+}
+
+// What an unpaced endless body writes at a time.
+constexpr qsizetype kStreamPiece = 16 * 1024;
+
 }  // namespace
 
 ReferenceServer::ReferenceServer(QObject* parent) : QAbstractHttpServer(parent) {}
@@ -135,11 +144,60 @@ int ReferenceServer::store(const QString& serverName, const QString& fileName,
 }
 
 void ReferenceServer::answer(QTcpSocket* socket, int status, const QByteArray& body) {
-    const QByteArray type = status == 200 ? "text/plain; charset=utf-8" : "text/html";
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) +
-                  "\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    if (script_.endless || script_.trickleMs > 0) {
+        stream(socket, status, body);
+        return;
+    }
+    socket->write(statusLine(status) + "Content-Length: " + QByteArray::number(body.size()) +
+                  "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
+}
+
+void ReferenceServer::stream(QTcpSocket* socket, int status, const QByteArray& body) {
+    // No length: the body ends when the connection does.
+    socket->write(statusLine(status) + "Connection: close\r\n\r\n");
+    stream_ = Stream{0, true, false};
+    const QByteArray text = body.isEmpty() ? QByteArray(" ") : body;
+    const bool endless = script_.endless;
+    const int trickleMs = script_.trickleMs;
+    // Unpaced, an endless body goes in pieces as fast as the client takes them.
+    QByteArray piece = trickleMs > 0 ? QByteArray() : text;
+    while (!piece.isEmpty() && piece.size() < kStreamPiece) {
+        piece += text;
+    }
+    auto* pacer = new QTimer(socket);
+    pacer->setInterval(trickleMs > 0 ? trickleMs : 1);
+    const auto ended = [this, pacer](bool byClient) {
+        pacer->stop();
+        if (stream_.running) {
+            stream_.running = false;
+            stream_.closedByClient = byClient;
+            emit streamEnded();
+        }
+    };
+    connect(socket, &QAbstractSocket::disconnected, pacer, [ended] { ended(true); });
+    connect(pacer, &QTimer::timeout, socket, [this, socket, text, piece, endless, ended] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            ended(true);
+            return;
+        }
+        if (!endless && stream_.bytesSent >= text.size()) {
+            ended(false);
+            socket->disconnectFromHost();
+            return;
+        }
+        if (piece.isEmpty()) {
+            socket->write(text.mid(stream_.bytesSent % text.size(), 1));
+            ++stream_.bytesSent;
+            return;
+        }
+        // Never more than a piece waits in the server's own buffer.
+        if (socket->bytesToWrite() < kStreamPiece) {
+            socket->write(piece);
+            stream_.bytesSent += piece.size();
+        }
+    });
+    pacer->start();
 }
 
 bool ReferenceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {

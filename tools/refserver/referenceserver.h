@@ -14,7 +14,8 @@ namespace velmora::refserver {
 // answers "code*version" for the accounts it knows, "/send.asp" stores each
 // file it receives, decoded, as <store>/<server name>/<file name>. Its
 // replies can be scripted for tests: a fixed text, an HTTP error status, a
-// delay, or no answer at all.
+// delay, no answer at all, a body that never ends, or one that trickles in a
+// byte at a time.
 class ReferenceServer : public QAbstractHttpServer {
     Q_OBJECT
   public:
@@ -37,6 +38,14 @@ class ReferenceServer : public QAbstractHttpServer {
         int status = 200;                      // any other status answers an HTML error page
         int delayMs = 0;                       // kNever: no answer at all
         int version = 50;                      // the newest version the login offers
+        bool endless = false;  // after the reply text, the same text again, without end
+        int trickleMs = 0;     // > 0: the body goes one byte every trickleMs
+    };
+    // A body sent in pieces: how much went and how it ended.
+    struct Stream {
+        qint64 bytesSent = 0;
+        bool running = false;
+        bool closedByClient = false;
     };
     struct Request {
         QString path;
@@ -65,9 +74,13 @@ class ReferenceServer : public QAbstractHttpServer {
 
     const QList<Request>& requests() const { return requests_; }
     const QList<Upload>& uploads() const { return uploads_; }
+    // The last body sent in pieces (endless or trickled).
+    const Stream& stream() const { return stream_; }
 
   signals:
     void requestReceived(const QString& path);
+    // A body sent in pieces has ended: all sent, or the client went away.
+    void streamEnded();
 
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -79,6 +92,9 @@ class ReferenceServer : public QAbstractHttpServer {
     int accountCode(const QHash<QByteArray, QByteArray>& form) const;
     int store(const QString& serverName, const QString& fileName, const QByteArray& bytes);
     void answer(QTcpSocket* socket, int status, const QByteArray& body);
+    // The headers without a length, then the body in pieces until it ends
+    // (never, when endless) or the client closes the connection.
+    void stream(QTcpSocket* socket, int status, const QByteArray& body);
 
     quint16 port_ = 0;
     QHash<QString, Account> accounts_;
@@ -86,6 +102,7 @@ class ReferenceServer : public QAbstractHttpServer {
     Script script_;
     QList<Request> requests_;
     QList<Upload> uploads_;
+    Stream stream_;
 };
 
 }  // namespace velmora::refserver
