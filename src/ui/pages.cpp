@@ -17,6 +17,7 @@
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
 #include "ui/stabilitypanel.h"
+#include "ui/stalelook.h"
 
 namespace velmora::ui {
 
@@ -42,7 +43,9 @@ AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) :
     auto* layout = new QHBoxLayout;
     page->addLayout(layout, 3);
     page->addWidget(new StabilityPanel(app, binder, this), 2);
-    layout->addWidget(new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this), 3);
+    auto* forces = new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this);
+    StaleLook::markLive(forces);
+    layout->addWidget(forces, 3);
     auto* form = new QFormLayout;
     addReadOnlyRows(
         form,
