@@ -72,6 +72,11 @@ class LinkStaleTest : public ::testing::Test {
         for (const char* name : {"DBMEASURES", "DBSTATUS", "Ambiente", "DBMEASURES1"}) {
             out.append(find<QTableView>(QLatin1String(name)));
         }
+        // The engineering tabs' live fields: forces on the ADC tab, a cell's
+        // raw and calibrated reading on the calibration tab.
+        for (const char* name : {"Trisultante", "acquisizione5", "misura5"}) {
+            out.append(find<QLineEdit>(QLatin1String(name)));
+        }
         auto* charts = find<LiveCharts>(QStringLiteral("oscilloscope"));
         out.append(charts->chartView(LiveCharts::Thrust));
         out.append(charts->chartView(LiveCharts::Voltage));
