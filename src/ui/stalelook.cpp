@@ -1,6 +1,7 @@
 #include "stalelook.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <QWidget>
 
 #include "app/linkfreshness.h"
@@ -10,10 +11,32 @@ namespace velmora::ui {
 
 namespace {
 const char* const kLiveProperty = "velmoraLiveValues";
-// How much of an old value still shows through.
-constexpr qreal kFadedOpacity = 0.35;
+const QString kFadeName = QStringLiteral("staleFade");
+// How much of the window's colour lies over an old value (of 255).
+constexpr int kWashAlpha = 170;
 const QColor kBannerBack(0xFF, 0xD9, 0x66);
 const QColor kBannerText(0x20, 0x20, 0x20);
+// Draws the widget whole, then a wash of the window's colour over it. (An
+// opacity effect would let what lies behind show through, which for grids and
+// charts is not the window but black.)
+class FadeEffect : public QGraphicsEffect {
+  public:
+    FadeEffect(const QColor& window, QObject* parent) : QGraphicsEffect(parent), wash_(window) {
+        setObjectName(kFadeName);
+        wash_.setAlpha(kWashAlpha);
+    }
+
+  protected:
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+        painter->drawPixmap(offset, pixmap);
+        painter->fillRect(QRectF(offset, pixmap.deviceIndependentSize()), wash_);
+    }
+
+  private:
+    QColor wash_;
+};
 }  // namespace
 
 StaleLook::StaleLook(app::LinkFreshness& freshness, QWidget& window, QWidget* bannerParent)
@@ -34,8 +57,8 @@ void StaleLook::markLive(QWidget* widget) {
 bool StaleLook::faded(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         if (w->property(kLiveProperty).toBool()) {
-            const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(w->graphicsEffect());
-            return effect != nullptr && effect->isEnabled();
+            const QGraphicsEffect* effect = w->graphicsEffect();
+            return effect != nullptr && effect->objectName() == kFadeName && effect->isEnabled();
         }
     }
     return false;
@@ -47,9 +70,8 @@ void StaleLook::showStale(bool stale) {
             continue;
         }
         if (stale) {
-            auto* effect = new QGraphicsOpacityEffect(widget);
-            effect->setOpacity(kFadedOpacity);
-            widget->setGraphicsEffect(effect);
+            widget->setGraphicsEffect(
+                new FadeEffect(window_.palette().color(QPalette::Window), widget));
         } else {
             widget->setGraphicsEffect(nullptr);
         }
