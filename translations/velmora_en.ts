@@ -2881,6 +2881,13 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::StaleLook</name>
+    <message>
+        <source>No data from the head for %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::TextPage</name>
     <message>
         <source>Clear</source>

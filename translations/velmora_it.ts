@@ -2884,6 +2884,13 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::StaleLook</name>
+    <message>
+        <source>No data from the head for %1 s</source>
+        <translation>Nessun dato dalla testa da %1 s</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::TextPage</name>
     <message>
         <source>Clear</source>

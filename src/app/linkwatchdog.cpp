@@ -8,8 +8,9 @@ namespace velmora::app {
 
 namespace names = link::names;
 
-LinkWatchdog::LinkWatchdog(AppContext& ctx, LinkControls& controls, QTimer& timer3, QObject* parent)
-    : QObject(parent), ctx_(ctx), controls_(controls), timer3_(timer3) {}
+LinkWatchdog::LinkWatchdog(AppContext& ctx, LinkControls& controls, LinkFreshness& freshness,
+                           QTimer& timer3, QObject* parent)
+    : QObject(parent), ctx_(ctx), controls_(controls), freshness_(freshness), timer3_(timer3) {}
 
 void LinkWatchdog::Timer3Timer() {
     link::LinkState& s = ctx_.link;
@@ -36,6 +37,7 @@ void LinkWatchdog::Timer3Timer() {
 void LinkWatchdog::lost() {
     link::LinkState& s = ctx_.link;
     ctx_.beeper.beep(300, 600);
+    freshness_.headGone();
     emit headLost();
     const QString ports = ctx_.serial.GetSerialPortNames();
     if (ports.isEmpty()) {  // the adapter is gone
@@ -61,6 +63,7 @@ void LinkWatchdog::noValidFrames() {
     const QString title = tr("The port brings data but no valid frames");
     const QString detail = tr("Wrong device or wrong speed?");
     ctx_.trace.append(title);
+    freshness_.headGone();
     ctx_.fields.setText(names::kStatusLink, title);
     ctx_.waiting.ShowProgress(100, title, detail, 3);
 }
@@ -78,6 +81,7 @@ void LinkWatchdog::Timer4Timer() {
     ctx_.fields.setText(QStringLiteral("edit2"), QString::number(ctx_.bench.SCORE));
     s.CSPEED = s.SPEED;
     s.SPEED = 0;
+    freshness_.tick();
 }
 
 }  // namespace velmora::app

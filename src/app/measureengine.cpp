@@ -38,9 +38,20 @@ void MeasureEngine::InterpreteN() {
     ctx_.fields.setColour(QStringLiteral("ppower"), (b.STATO & 0x01) ? b.ROSSO : b.VERDE);
     display_.showInclination(fitted.accelerometer);
     display_.showForceGeometry();
-    checks_.showmeasureerror(b.F1, b.F2, b.F3, b.F4, b.MAXFORZACELLE);
+    // Until the bench is zeroed the forces are raw readings, and until the head
+    // has told its parameters not even calibrated ones: they are shown, but
+    // nothing is judged on them, so no alarm, logbook line or history row
+    // comes from them.
+    const bool judged = b.BANCOAZZERATO;
+    if (judged) {
+        checks_.showmeasureerror(b.F1, b.F2, b.F3, b.F4, b.MAXFORZACELLE);
+    } else {
+        checks_.showLoad();
+    }
     display_.VisualizzaMisure();
-    checks_.ControlloValori();
+    if (judged) {
+        checks_.ControlloValori();
+    }
 }
 
 void MeasureEngine::InterpreteM() {

@@ -37,9 +37,16 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       linkControls_(ctx_),
       logbook_(logbookMemo_, services_.clock),
       interpreter_(ctx_),
+      freshness_(link_, services_.clock, fields_),
       receive_(link_, serial_, fields_, trace_,
-               [this](const QByteArray& frame) { return interpreter_.Interpreta(frame); }),
-      watchdog_(ctx_, linkControls_, timer3_),
+               [this](const QByteArray& frame) {
+                   const bool good = interpreter_.Interpreta(frame);
+                   if (good) {
+                       freshness_.goodFrame();
+                   }
+                   return good;
+               }),
+      watchdog_(ctx_, linkControls_, freshness_, timer3_),
       head_(ctx_),
       engine_(ctx_, linkControls_),
       settings_(ctx_, head_, engine_, [this](const QString& m) { logbook_.AddLogbook(m); }),
@@ -104,6 +111,7 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
     connect(&timer4_, &QTimer::timeout, &watchdog_, &LinkWatchdog::Timer4Timer);
     connect(&watchdog_, &LinkWatchdog::headLost, &receive_, &link::ReceiveLoop::forgetHead);
     connect(&receive_, &link::ReceiveLoop::noValidFrames, &watchdog_, &LinkWatchdog::noValidFrames);
+    connect(&serial_, &link::SerialLink::portClosed, &freshness_, &LinkFreshness::headGone);
     // A head newly on the line seeds the sample filter with its first reading.
     connect(&receive_, &link::ReceiveLoop::awaitingHead, this,
             [this] { bench_.filterSeeded = false; });
@@ -331,6 +339,7 @@ void Orchestrator::FormCreate() {
     // The certificate saved last, with its customer code and first photo.
     unsaved_.follow(b.CURRENTDIR, services_.backgroundThreads);
     certificates_.startUp();
+    freshness_.start();
     openStartPort();
     link_.COUNTER = 0;
     debug();

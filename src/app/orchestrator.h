@@ -11,6 +11,7 @@
 #include "app/frameinterpreter.h"
 #include "app/headmemory.h"
 #include "app/linkcontrols.h"
+#include "app/linkfreshness.h"
 #include "app/linkwatchdog.h"
 #include "app/measureengine.h"
 #include "app/textorigins.h"
@@ -132,6 +133,8 @@ class Orchestrator : public QObject {
     LinkControls& linkControls() { return linkControls_; }
     FrameInterpreter& interpreter() { return interpreter_; }
     LinkWatchdog& watchdog() { return watchdog_; }
+    // Whether the values on show are live or old, for the window.
+    LinkFreshness& freshness() { return freshness_; }
     link::ReceiveLoop& receiveLoop() { return receive_; }
     MeasureEngine& engine() { return engine_; }
     HeadMemory& headMemory() { return head_; }
@@ -207,6 +210,7 @@ class Orchestrator : public QObject {
     QTimer timer3_;
     QTimer timer4_;
     FrameInterpreter interpreter_;
+    LinkFreshness freshness_;
     link::ReceiveLoop receive_;
     LinkWatchdog watchdog_;
     HeadMemory head_;

@@ -26,6 +26,12 @@ struct LinkState {
     // Identity and memory frames that held together: with the good
     // measurement frames, the frames that show a head is there.
     quint32 headFrames = 0;
+    // The values on show are old: the head was lost, the port brings no valid
+    // frames, or the port was closed. Cleared by the next good measurement frame.
+    bool stale = false;
+    // Tick (ms) of the last good measurement frame; before the first one, of
+    // the start of the link.
+    qint64 lastGoodFrameMs = 0;
 
     int PUNTARXBUF() const { return static_cast<int>(RXBUF.size()); }
 };

@@ -44,11 +44,15 @@ QString SerialLink::GetSerialPortNames() {
 
 void SerialLink::releasePort() {
     timer2_.stop();
+    const bool wasOpen = state_.PORTREADY;
     state_.PORTREADY = false;
     if (device_) {
         device_->disconnect(this);
         device_->close();
         device_.reset();
+    }
+    if (wasOpen) {
+        emit portClosed();
     }
 }
 

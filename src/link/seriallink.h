@@ -54,6 +54,8 @@ class SerialLink : public QObject {
     // The open device failed (unplugged, other end closed): the receive loop
     // should look at it now rather than on its next tick.
     void deviceFailed();
+    // An open port was closed, for whatever reason: nothing more comes from it.
+    void portClosed();
 
   private:
     void fillSelector(const QStringList& ports);

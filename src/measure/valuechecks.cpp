@@ -64,8 +64,12 @@ void ValueChecks::setLoadRange(int minimum, int maximum) {
     fields_.setText(QStringLiteral("pcaricoMax"), QString::number(maximum));
 }
 
-void ValueChecks::showmeasureerror(double f1, double f2, double f3, double f4, double fmax) {
+void ValueChecks::showLoad() {
     fields_.setText(QStringLiteral("pcarico"), QString::number(-std::trunc(b_.VFORZA)));
+}
+
+void ValueChecks::showmeasureerror(double f1, double f2, double f3, double f4, double fmax) {
+    showLoad();
     if (b_.MODOVISTA == 1) {
         return;
     }

@@ -31,6 +31,8 @@ class ValueChecks : public QObject {
     Hooks& hooks() { return hooks_; }
 
     void showmeasureerror(double f1, double f2, double f3, double f4, double fmax);
+    // The load bar alone (pcarico): where the whole load stands.
+    void showLoad();
     void ControlloValori();
     // Colours one row of the live grid: kind 0 normal, 1 alarm (only during a test).
     void ColoreRiga(int row, int kind);

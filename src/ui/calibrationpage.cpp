@@ -12,6 +12,7 @@
 
 #include "app/orchestrator.h"
 #include "ui/fieldbinder.h"
+#include "ui/stalelook.h"
 
 namespace velmora::ui {
 
@@ -89,8 +90,13 @@ QGroupBox* CalibrationPage::buildGroup(app::Orchestrator& app, FieldBinder& bind
         captions_.append({label, caption});
         form->addRow(label, field);
     };
-    row(QT_TR_NOOP("Acquisition"), edit(f.raw, true, box, binder));
-    row(QT_TR_NOOP("Measure"), edit(f.measured, true, box, binder));
+    // The channel's present reading, raw and calibrated, from the head.
+    QLineEdit* raw = edit(f.raw, true, box, binder);
+    QLineEdit* measured = edit(f.measured, true, box, binder);
+    StaleLook::markLive(raw);
+    StaleLook::markLive(measured);
+    row(QT_TR_NOOP("Acquisition"), raw);
+    row(QT_TR_NOOP("Measure"), measured);
     if (f.first != nullptr) {
         QPushButton* first = button("bacq1", box);
         captions_.append({first, QT_TR_NOOP("Acquisition 1")});

@@ -1,5 +1,6 @@
 #include "homepage.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include "ui/gridview.h"
 #include "ui/headpicture.h"
 #include "ui/livecharts.h"
+#include "ui/stalelook.h"
 
 namespace velmora::ui {
 
@@ -55,6 +57,14 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
         }
     });
 
+    for (QWidget* live : std::initializer_list<QWidget*>{picture, status, environment}) {
+        StaleLook::markLive(live);
+    }
+    // The charts, not their sweep slider and freeze box.
+    for (int chart = 0; chart < LiveCharts::kChartCount; ++chart) {
+        StaleLook::markLive(charts_->chartView(static_cast<LiveCharts::Chart>(chart)));
+    }
+
     layout->addWidget(sideBox, 3);
     layout->addLayout(middle, 4);
     layout->addWidget(charts_, 5);
@@ -85,6 +95,7 @@ QWidget* HomePage::buildReadOuts(FieldBinder& binder) {
         grid->addWidget(value, row + 1, column, 1, index == 0 ? 3 : 1);
         ++index;
     }
+    StaleLook::markLive(box);
     return box;
 }
 
@@ -157,6 +168,7 @@ QWidget* HomePage::buildMeasures(app::Orchestrator& app) {
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    StaleLook::markLive(grid);
     layout->addWidget(grid, 1);
     layout->addLayout(buttons);
     return box;

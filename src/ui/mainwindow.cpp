@@ -15,6 +15,7 @@
 
 #include "app/orchestrator.h"
 #include "link/fieldnames.h"
+#include "ui/banner.h"
 #include "ui/calibrationpage.h"
 #include "ui/certificatepages.h"
 #include "ui/checklistpage.h"
@@ -27,6 +28,7 @@
 #include "ui/resultchartspage.h"
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
+#include "ui/stalelook.h"
 #include "ui/viewlooks.h"
 #include "ui/windowstyle.h"
 
@@ -53,6 +55,9 @@ MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     buildTabs();
     buildStatusBar();
     new ViewLooks(*this, app_, *binder_);
+    // Under the top bar, over every page: old values are told, never asked about.
+    staleLook_ = new StaleLook(app_.freshness(), *this, central);
+    layout->insertWidget(1, staleLook_->banner());
 
     waiting_ = new WaitingPanelWidget(app_.waiting(), central);
     about_ = new AboutPanel(central);
@@ -367,6 +372,7 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::retranslate() {
+    staleLook_->retranslate();
     const QString caption = app_.fields().text(QStringLiteral("FVelmora"));
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Velmora") : caption);
     const QHash<QString, QString> menuCaptions{

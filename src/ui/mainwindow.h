@@ -34,6 +34,7 @@ class HistoryPage;
 class ReportPrinting;
 class ResultChartsPage;
 class SettingsPage;
+class StaleLook;
 class HomePage;
 class TextPage;
 class WaitingPanelWidget;
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow {
     QLabel* testRun_ = nullptr;
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
+    StaleLook* staleLook_ = nullptr;
     AboutPanel* about_ = nullptr;
     sim::SimulatedHead* simulatedHead_ = nullptr;
     bool closing_ = false;

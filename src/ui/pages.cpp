@@ -17,18 +17,24 @@
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
 #include "ui/stabilitypanel.h"
+#include "ui/stalelook.h"
 
 namespace velmora::ui {
 
 namespace {
-// Read-only fields bound by name, each under a label the page captions later.
+// Read-only fields bound by name, each under a label the page captions later;
+// `live`: they show values from the head.
 void addReadOnlyRows(QFormLayout* form, std::initializer_list<const char*> names,
-                     FieldBinder& binder, QWidget* parent, QList<QLabel*>& labels) {
+                     FieldBinder& binder, QWidget* parent, QList<QLabel*>& labels,
+                     bool live = false) {
     for (const char* name : names) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
         binder.bind(edit);
+        if (live) {
+            StaleLook::markLive(edit);
+        }
         auto* label = new QLabel(parent);
         labels.append(label);
         form->addRow(label, edit);
@@ -42,12 +48,14 @@ AdcPage::AdcPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent) :
     auto* layout = new QHBoxLayout;
     page->addLayout(layout, 3);
     page->addWidget(new StabilityPanel(app, binder, this), 2);
-    layout->addWidget(new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this), 3);
+    auto* forces = new GridView(app.grids()[QStringLiteral("DBMEASURES1")], this);
+    StaleLook::markLive(forces);
+    layout->addWidget(forces, 3);
     auto* form = new QFormLayout;
     addReadOnlyRows(
         form,
         {"tks", "TF3m", "Toffsetf1f2f3", "Toffsetf4", "TF1m", "Ttara", "tpesocrudo", "Trisultante"},
-        binder, this, labels_);
+        binder, this, labels_, true);
     layout->addLayout(form, 1);
     retranslate();
 }

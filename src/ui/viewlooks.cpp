@@ -20,6 +20,7 @@
 
 #include "app/orchestrator.h"
 #include "ui/fieldbinder.h"
+#include "ui/stalelook.h"
 
 namespace velmora::ui {
 
@@ -128,6 +129,7 @@ ViewLooks::ViewLooks(QMainWindow& window, app::Orchestrator& app, FieldBinder& b
     });
     buildMenu(binder);
     loadBar_ = new CompactLoadBar(app_.fields(), window_.centralWidget());
+    StaleLook::markLive(loadBar_);
     if (auto* column = qobject_cast<QVBoxLayout*>(window_.centralWidget()->layout())) {
         column->insertWidget(1, loadBar_);
     }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "appfixture.h"
 
 namespace velmora::app {
@@ -23,6 +25,8 @@ class MeasureEngineTest : public AppFixture {
         }
         app.settings().SetConfig();
         supply(12000);
+        // As the start-up zeroing leaves the bench.
+        b().BANCOAZZERATO = true;
     }
     measure::BenchState& b() { return app.bench(); }
     MeasureEngine& engine() { return app.engine(); }
@@ -146,6 +150,34 @@ TEST_F(MeasureEngineTest, ReasonsForRecordingASample) {
         sample(c.volts, 1, 0);
         EXPECT_EQ(reasons.value(0), QString::fromLatin1(c.reason)) << c.volts << " " << c.seconds;
     }
+}
+
+TEST_F(MeasureEngineTest, BeforeTheStartUpZeroNoSampleIsJudged) {
+    QStringList reasons;
+    app.context().AddStorico = [&reasons](const QString& r) { reasons.append(r); };
+    app.fields().setChecked(QStringLiteral("Bipenable"), true);
+    b().MAXFORZACELLE = 4000;
+    startTest();
+    b().BANCOAZZERATO = false;
+    beeper.tones.clear();
+    const int logBefore = app.logbookMemo().lines().size();
+    // Cells almost unloaded, a drone under its voltage floor drawing a new
+    // current maximum: each of them an alarm or a reason once the bench is zeroed.
+    sample(11.0, 5, 300);
+    EXPECT_TRUE(reasons.isEmpty()) << reasons.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(beeper.tones.isEmpty());
+    EXPECT_EQ(app.logbookMemo().lines().size(), logBefore);
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("showerr")));
+    EXPECT_EQ(b().CORRENTEMAX, 0);
+    EXPECT_EQ(app.fields().text(QStringLiteral("pcarico")),
+              QString::number(-std::trunc(b().VFORZA)));  // the load bar still moves
+
+    b().BANCOAZZERATO = true;
+    sample(11.0, 5, 300);
+    EXPECT_EQ(reasons.value(0), QStringLiteral("I max"));
+    EXPECT_TRUE(beeper.tones.contains(fakes::Tone{2000, 300}));
+    EXPECT_TRUE(app.fields().visible(QStringLiteral("showerr")));
+    EXPECT_EQ(app.logbookMemo().lines().size(), logBefore + 1);
 }
 
 TEST_F(MeasureEngineTest, HoveringWinsOverANewCurrentMaximum) {

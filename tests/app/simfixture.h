@@ -39,7 +39,10 @@ class SimulatedBench : public ::testing::Test {
             clock.advance(50);
             app.sender().poll();
             app.waiting().poll();
-            device->advance(50);
+            // The port's device, while one is open (a closed port's is gone).
+            if (auto* open = static_cast<sim::SimulatedHeadDevice*>(app.serial().HCOM())) {
+                open->advance(50);
+            }
             app.Timer2Timer();
         }
     }

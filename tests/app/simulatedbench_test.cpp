@@ -79,5 +79,32 @@ TEST_F(SimulatedBenchTest, TheStartUpZeroLeavesAnEmptyHeadReadingNoThrust) {
     EXPECT_NEAR(b().VFORZA, 200, 10);
 }
 
+TEST_F(SimulatedBenchTest, NothingIsJudgedOnTheFramesBeforeTheStartUpZero) {
+    // Frames stream from the start, but the head is asked who it is only on the
+    // watchdog's first tick: until then the cells' readings are not even
+    // calibrated, and the empty head would read as almost unloaded cells.
+    const QString alarmTitle = measure::ValueChecks::alarmText(0);
+    auto alarmLines = [this, &alarmTitle] {
+        return app.logbookMemo().lines().filter(alarmTitle).size();
+    };
+    run(1500);
+    ASSERT_FALSE(b().BANCOAZZERATO);
+    EXPECT_EQ(alarmLines(), 0) << app.logbookMemo().lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("showerr")));
+    EXPECT_EQ(beeper.tones.count(fakes::Tone{1000, 100}), 0);
+
+    app.Timer3Timer();
+    run(1500);
+    ASSERT_TRUE(b().BANCOAZZERATO);
+    EXPECT_EQ(alarmLines(), 0);
+    EXPECT_FALSE(app.fields().visible(QStringLiteral("showerr")));
+
+    // Once zeroed, the checks judge again: a load beyond the cells' limit alarms.
+    head->model().setPlacedLoad(4 * b().MAXFORZACELLE);
+    run(1500);
+    EXPECT_TRUE(app.fields().visible(QStringLiteral("showerr")));
+    EXPECT_EQ(alarmLines(), 1);
+}
+
 }  // namespace
 }  // namespace velmora::app

@@ -1,0 +1,151 @@
+// The window on the simulated head: when the head goes silent every live
+// read-out, grid and chart shows that its values are old and a banner counts
+// the seconds without data; when frames return everything is live again.
+#include <gtest/gtest.h>
+#include <QChartView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "app/orchestrator.h"
+#include "fakes.h"
+#include "sim/operatorconsole.h"
+#include "sim/simulatedheaddevice.h"
+#include "ui/banner.h"
+#include "ui/livecharts.h"
+#include "ui/mainwindow.h"
+#include "ui/stalelook.h"
+
+namespace velmora::ui {
+namespace {
+
+class LinkStaleTest : public ::testing::Test {
+  protected:
+    LinkStaleTest()
+        : head(std::make_shared<sim::SimulatedHead>()),
+          app(app::Services{clock, beeper, prompts,
+                            [this](const QString&) {
+                                return std::make_unique<sim::SimulatedHeadDevice>(
+                                    head, sim::SimulatedHeadDevice::Clocking::Manual);
+                            },
+                            [] { return QStringList(); }, dir.path(),
+                            QStringLiteral("Simulated head"), false}) {
+        app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
+        app.FormCreate();
+        while (!app.waiting().idle()) {
+            app.waiting().PannelloAttesaClick();
+        }
+        window = std::make_unique<MainWindow>(app);
+        window->show();
+        app.FormActivate();
+        app.Timer3Timer();
+    }
+    // One second of the bench: its frames, then the watchdog's and the clock's ticks.
+    void second() {
+        for (int t = 0; t < 1000; t += 50) {
+            clock.advance(50);
+            app.sender().poll();
+            app.waiting().poll();
+            // The port's device, while one is open (a closed port's is gone).
+            if (auto* open = static_cast<sim::SimulatedHeadDevice*>(app.serial().HCOM())) {
+                open->advance(50);
+            }
+            app.Timer2Timer();
+        }
+        app.Timer3Timer();
+        app.Timer4Timer();
+    }
+    template <typename T>
+    T* find(const QString& name) {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    // Every widget that shows values from the head, by what it is.
+    QList<QWidget*> liveWidgets() {
+        QList<QWidget*> out;
+        for (const char* name :
+             {"DisplaySpinta", "DisplayPot", "DisplayVolt", "DisplayCorrente", "DisplayVMI"}) {
+            out.append(find<QLineEdit>(QLatin1String(name)));
+        }
+        for (const char* name : {"DBMEASURES", "DBSTATUS", "Ambiente", "DBMEASURES1"}) {
+            out.append(find<QTableView>(QLatin1String(name)));
+        }
+        // The engineering tabs' live fields: forces on the ADC tab, a cell's
+        // raw and calibrated reading on the calibration tab.
+        for (const char* name : {"Trisultante", "acquisizione5", "misura5"}) {
+            out.append(find<QLineEdit>(QLatin1String(name)));
+        }
+        auto* charts = find<LiveCharts>(QStringLiteral("oscilloscope"));
+        out.append(charts->chartView(LiveCharts::Thrust));
+        out.append(charts->chartView(LiveCharts::Voltage));
+        return out;
+    }
+    void expectFaded(bool faded) {
+        for (QWidget* widget : liveWidgets()) {
+            EXPECT_EQ(StaleLook::faded(widget), faded) << widget->objectName().toStdString();
+        }
+        // The operator's controls beside them keep their look.
+        EXPECT_FALSE(StaleLook::faded(find<QPushButton>(QStringLiteral("frz1"))));
+        EXPECT_FALSE(StaleLook::faded(find<QWidget>(QStringLiteral("TrackBar1"))));
+    }
+    QString rate() { return find<QPushButton>(QStringLiteral("lfrequenzarx"))->text(); }
+
+    QTemporaryDir dir;
+    fakes::FakeClock clock;
+    fakes::RecordingBeeper beeper;
+    fakes::ScriptedPrompts prompts;
+    std::shared_ptr<sim::SimulatedHead> head;
+    app::Orchestrator app;
+    std::unique_ptr<MainWindow> window;
+    sim::OperatorConsole console{*head};
+};
+
+TEST_F(LinkStaleTest, ASilentHeadGreysTheLiveValuesAndABannerCountsTheSecondsUntilFramesReturn) {
+    second();
+    second();
+    auto* banner = find<Banner>(QStringLiteral("NoDataBanner"));
+    ASSERT_TRUE(app.bench().BANCOAZZERATO);
+    EXPECT_FALSE(banner->isVisible());
+    expectFaded(false);
+    EXPECT_TRUE(rate().startsWith(QLatin1String("RX: ")));
+    EXPECT_NE(rate(), QStringLiteral("RX: 0 s/s"));
+    const QStringList logbook = app.logbookMemo().lines();
+    const int historyRows = app.bench().PUNTATORESTORICO;
+
+    console.execute(QStringLiteral("silent on"));
+    for (int s = 0; s < 12 && !banner->isVisible(); ++s) {
+        second();
+    }
+    ASSERT_TRUE(banner->isVisible());
+    // Counted from the last good frame, which came with the first of the
+    // watchdog's five ticks before the head was lost; the clock then counts on.
+    const int seconds = app.freshness().secondsWithoutData();
+    EXPECT_GE(seconds, 4);
+    EXPECT_EQ(banner->message(), QStringLiteral("Nessun dato dalla testa da %1 s").arg(seconds));
+    expectFaded(true);
+    EXPECT_EQ(rate(), QStringLiteral("RX: 0 s/s"));
+    second();
+    EXPECT_EQ(banner->message(),
+              QStringLiteral("Nessun dato dalla testa da %1 s").arg(seconds + 1));
+    window->action(QStringLiteral("MenuItem4"))->trigger();  // English
+    EXPECT_EQ(banner->message(), QStringLiteral("No data from the head for %1 s").arg(seconds + 1));
+    second();
+    EXPECT_EQ(banner->message(), QStringLiteral("No data from the head for %1 s").arg(seconds + 2));
+
+    console.execute(QStringLiteral("silent off"));
+    for (int s = 0; s < 20 && banner->isVisible(); ++s) {
+        second();
+    }
+    EXPECT_FALSE(banner->isVisible());
+    expectFaded(false);
+    second();
+    EXPECT_NE(rate(), QStringLiteral("RX: 0 s/s"));
+    // What is recorded is as it was.
+    EXPECT_EQ(app.logbookMemo().lines(), logbook);
+    EXPECT_EQ(app.bench().PUNTATORESTORICO, historyRows);
+}
+
+}  // namespace
+}  // namespace velmora::ui
