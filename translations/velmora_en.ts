@@ -1359,6 +1359,7 @@
     <name>velmora::cert::RecoveryCopy</name>
     <message>
         <source>Writing the recovery copy</source>
+        <translation></translation>
     </message>
 </context>
 <context>

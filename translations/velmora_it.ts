@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>The test and certificate data changed since they were last saved or loaded. Save them first?</source>
-        <translation>I dati della prova e del certificato sono cambiati dall'ultimo salvataggio o caricamento. Salvarli prima?</translation>
+        <translation>I dati della prova e del certificato sono cambiati dall&apos;ultimo salvataggio o caricamento. Salvarli prima?</translation>
     </message>
     <message>
         <source>Unsaved test found</source>
