@@ -8,13 +8,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "app/orchestrator.h"
-#include "fakes.h"
 #include "sim/operatorconsole.h"
-#include "sim/simulatedheaddevice.h"
+#include "simwindow.h"
 #include "ui/banner.h"
 #include "ui/livecharts.h"
-#include "ui/mainwindow.h"
 #include "ui/stalelook.h"
 
 namespace velmora::ui {
@@ -22,37 +19,10 @@ namespace {
 
 class LinkStaleTest : public ::testing::Test {
   protected:
-    LinkStaleTest()
-        : head(std::make_shared<sim::SimulatedHead>()),
-          app(app::Services{clock, beeper, prompts,
-                            [this](const QString&) {
-                                return std::make_unique<sim::SimulatedHeadDevice>(
-                                    head, sim::SimulatedHeadDevice::Clocking::Manual);
-                            },
-                            [] { return QStringList(); }, dir.path(),
-                            QStringLiteral("Simulated head"), false}) {
-        app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
-        app.FormCreate();
-        while (!app.waiting().idle()) {
-            app.waiting().PannelloAttesaClick();
-        }
-        window = std::make_unique<MainWindow>(app);
-        window->show();
-        app.FormActivate();
-        app.Timer3Timer();
-    }
+    LinkStaleTest() { app.Timer3Timer(); }
     // One second of the bench: its frames, then the watchdog's and the clock's ticks.
     void second() {
-        for (int t = 0; t < 1000; t += 50) {
-            clock.advance(50);
-            app.sender().poll();
-            app.waiting().poll();
-            // The port's device, while one is open (a closed port's is gone).
-            if (auto* open = static_cast<sim::SimulatedHeadDevice*>(app.serial().HCOM())) {
-                open->advance(50);
-            }
-            app.Timer2Timer();
-        }
+        bench.run(1000);
         app.Timer3Timer();
         app.Timer4Timer();
     }
@@ -94,12 +64,11 @@ class LinkStaleTest : public ::testing::Test {
 
     QTemporaryDir dir;
     fakes::FakeClock clock;
-    fakes::RecordingBeeper beeper;
     fakes::ScriptedPrompts prompts;
-    std::shared_ptr<sim::SimulatedHead> head;
-    app::Orchestrator app;
-    std::unique_ptr<MainWindow> window;
-    sim::OperatorConsole console{*head};
+    testing::SimulatedWindow bench{dir.path(), clock, prompts};
+    app::Orchestrator& app = bench.app;
+    std::unique_ptr<MainWindow>& window = bench.window;
+    sim::OperatorConsole console{*bench.head};
 };
 
 TEST_F(LinkStaleTest, ASilentHeadGreysTheLiveValuesAndABannerCountsTheSecondsUntilFramesReturn) {

@@ -11,10 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/orchestrator.h"
-#include "fakes.h"
-#include "sim/simulatedheaddevice.h"
-#include "ui/mainwindow.h"
+#include "simwindow.h"
 
 namespace velmora::ui {
 namespace {
@@ -23,51 +20,10 @@ using core::SaveChoice;
 
 class UnsavedWorkWindowTest : public ::testing::Test {
   protected:
-    // The program and its window on the simulated head, in `dir`.
-    struct Bench {
-        Bench(const QString& dir, fakes::FakeClock& clock, fakes::ScriptedPrompts& prompts)
-            : head(std::make_shared<sim::SimulatedHead>()),
-              app(app::Services{clock, beeper, prompts,
-                                [this](const QString&) {
-                                    auto d = std::make_unique<sim::SimulatedHeadDevice>(
-                                        head, sim::SimulatedHeadDevice::Clocking::Manual);
-                                    device = d.get();
-                                    return d;
-                                },
-                                [] { return QStringList(); }, dir, QStringLiteral("Simulated head"),
-                                false}),
-              clock_(clock) {
-            app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
-            app.FormCreate();
-            app.lingua(1);
-            while (!app.waiting().idle()) {
-                app.waiting().PannelloAttesaClick();
-            }
-            window = std::make_unique<MainWindow>(app);
-            window->show();
-            QApplication::processEvents();  // the first activation
-            app.background().finish();
-        }
-        void run(int ms) {
-            for (int t = 0; t < ms; t += 50) {
-                clock_.advance(50);
-                app.sender().poll();
-                app.waiting().poll();
-                device->advance(50);
-                app.Timer2Timer();
-            }
-        }
-        QPushButton* button(const char* name) {
-            return window->findChild<QPushButton*>(QLatin1String(name));
-        }
-
-        fakes::RecordingBeeper beeper;
-        std::shared_ptr<sim::SimulatedHead> head;
-        sim::SimulatedHeadDevice* device = nullptr;
-        app::Orchestrator app;
-        std::unique_ptr<MainWindow> window;
-        fakes::FakeClock& clock_;
-    };
+    using Bench = testing::SimulatedWindow;
+    static QPushButton* button(Bench& b, const char* name) {
+        return b.find<QPushButton>(QLatin1String(name));
+    }
 
     // A short test run from the window's Start and End buttons.
     void runATest(Bench& b) {
@@ -78,13 +34,13 @@ class UnsavedWorkWindowTest : public ::testing::Test {
         b.app.linkState().COUNTER = 5;
         b.app.zeroing().BcatturapesoClick();
         prompts.yesNo.enqueue(true);  // power on
-        b.button("start")->click();
+        button(b, "start")->click();
         ASSERT_TRUE(b.app.testRunning());
         for (int s = 0; s < 3; ++s) {
             b.run(1000);
             b.app.testRun().Timer1Timer();
         }
-        b.button("endtest")->click();
+        button(b, "endtest")->click();
         b.app.unsaved().recovery().finish();
     }
 
@@ -95,6 +51,7 @@ class UnsavedWorkWindowTest : public ::testing::Test {
 
 TEST_F(UnsavedWorkWindowTest, TheWindowAsksBeforeItsActionsReplaceUnsavedWork) {
     Bench b(dir.path(), clock, prompts);
+    b.app.lingua(1);
     auto* customer = b.window->findChild<QLineEdit*>(QStringLiteral("tnomcliente"));
     ASSERT_NE(customer, nullptr);
     QTest::keyClicks(customer, QStringLiteral("Aero Lab"));
@@ -108,7 +65,7 @@ TEST_F(UnsavedWorkWindowTest, TheWindowAsksBeforeItsActionsReplaceUnsavedWork) {
         {"new job", [&] { b.window->action(QStringLiteral("MenuNewWork"))->trigger(); }},
         {"load", [&] { b.window->action(QStringLiteral("MenuItem11"))->trigger(); }},
         {"import", [&] { b.window->action(QStringLiteral("MenuItem9"))->trigger(); }},
-        {"start", [&] { b.button("start")->click(); }},
+        {"start", [&] { button(b, "start")->click(); }},
     };
     for (const auto& [way, act] : ways) {
         prompts.questions.clear();
@@ -149,7 +106,8 @@ TEST_F(UnsavedWorkWindowTest, AnUnsavedTestComesBackWhenTheWindowNextShows) {
     prompts.yesNo.enqueue(true);  // restore
     Bench again(dir.path(), clock, prompts);
     ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions.first().startsWith(QStringLiteral("Unsaved test found")));
+    EXPECT_TRUE(
+        prompts.questions.first().startsWith(QStringLiteral("Trovata una prova non salvata")));
     auto* customer = again.window->findChild<QLineEdit*>(QStringLiteral("tnomcliente"));
     ASSERT_NE(customer, nullptr);
     EXPECT_EQ(customer->text(), QStringLiteral("Aero Lab"));

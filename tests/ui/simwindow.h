@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+#include "app/orchestrator.h"
+#include "fakes.h"
+#include "sim/simulatedheaddevice.h"
+#include "ui/mainwindow.h"
+
+namespace velmora::ui::testing {
+
+// The program and its window on the simulated head, working in `dir`, started,
+// past its start-up notices and its first activation, with time in the
+// test's hands.
+struct SimulatedWindow {
+    SimulatedWindow(const QString& dir, fakes::FakeClock& clock, fakes::ScriptedPrompts& prompts)
+        : clock(clock),
+          head(std::make_shared<sim::SimulatedHead>()),
+          app(app::Services{clock, beeper, prompts,
+                            [this](const QString&) {
+                                return std::make_unique<sim::SimulatedHeadDevice>(
+                                    head, sim::SimulatedHeadDevice::Clocking::Manual);
+                            },
+                            [] { return QStringList(); }, dir, QStringLiteral("Simulated head"),
+                            false}) {
+        app.serial().setListedVirtualPort(QStringLiteral("Simulated head"));
+        app.FormCreate();
+        while (!app.waiting().idle()) {
+            app.waiting().PannelloAttesaClick();
+        }
+        window = std::make_unique<MainWindow>(app);
+        window->show();
+        QApplication::processEvents();  // the first activation
+        app.background().finish();
+    }
+    // Lets `ms` pass for the head, the sender and the receive loop.
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            clock.advance(50);
+            app.sender().poll();
+            app.waiting().poll();
+            // The port's device, while one is open (a closed port's is gone).
+            if (auto* open = static_cast<sim::SimulatedHeadDevice*>(app.serial().HCOM())) {
+                open->advance(50);
+            }
+            app.Timer2Timer();
+        }
+    }
+    template <typename T>
+    T* find(const QString& name) {
+        return window->findChild<T*>(name);
+    }
+
+    fakes::FakeClock& clock;
+    fakes::RecordingBeeper beeper;
+    std::shared_ptr<sim::SimulatedHead> head;
+    app::Orchestrator app;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace velmora::ui::testing
