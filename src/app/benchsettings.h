@@ -24,9 +24,12 @@ class BenchSettings : public QObject {
     void DefaultParClick();
     void sfilterExit() { SetConfig(); }
     void sfilter1Exit() { SetConfig(); }
+    // The head's capacity in the status grid (maximum drone weight and
+    // payload, added resistance) and the load bar's range: they follow the
+    // configuration, not the job, so a job's clearing puts them back.
+    void headCapacity();
 
   private:
-    void headCapacity();
     QString inWeightUnit(double grams) const;
     QString inForceUnit(double grams) const;
 

@@ -217,7 +217,10 @@ runs::TestRun::Hooks Orchestrator::testRunHooks() {
 cert::Certificates::Hooks Orchestrator::certificateHooks() {
     cert::Certificates::Hooks hooks;
     hooks.testRunning = [this] { return testRunning(); };
-    hooks.PulisceCampi = [this] { testRun_.PulisceCampi(); };
+    hooks.PulisceCampi = [this] {
+        testRun_.PulisceCampi();
+        settings_.headCapacity();
+    };
     hooks.saveConfiguration = [this] {
         return config_.SalvaDati(filePath(QStringLiteral("Velmora.ini")));
     };

@@ -189,7 +189,10 @@ void Certificates::startUp() {
     // The drone weight comes from the configuration, not from the certificate.
     const double weight = b_.VPESO;
     const QString weightText = fields_.text(QStringLiteral("tpesodrone"));
-    LeggiCertificato(b_.NOMECERTIFICATO, folder());
+    // The drone's derived values as "Leggi dati" leaves them.
+    if (LeggiCertificato(b_.NOMECERTIFICATO, folder())) {
+        drone_.SetDrone();
+    }
     b_.VPESO = weight;
     fields_.setText(QStringLiteral("tpesodrone"), weightText);
     const QString customer = fields_.text(QStringLiteral("tnomcliente"));

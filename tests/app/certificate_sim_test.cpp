@@ -81,5 +81,32 @@ TEST_F(CertificateSimTest, NothingIsSavedWhileTheTestRuns) {
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("certificati"))).exists());
 }
 
+TEST_F(CertificateSimTest, TheComputedFieldsAreFilledAlikeAfterALoadAndAtTheNextStart) {
+    hoverTest(3);
+    const core::TextGrid& status = app.grids()[QStringLiteral("DBSTATUS")];
+    const QString maxWeight = status.cell(1, 3);
+    const QString maxPayload = status.cell(1, 4);
+    ASSERT_FALSE(maxWeight.isEmpty());
+    prompts.inputs.enqueue(QStringLiteral("Hover1"));
+    ASSERT_EQ(fakes::saveToEnd(app, QLatin1Char('S')), cert::Certificates::SaveResult::Saved);
+
+    prompts.files.enqueue(dir.filePath(QStringLiteral("certificati/Hover1.vmr")));
+    app.certificates().MenuItem11Click();
+    app.background().finish();
+    EXPECT_EQ(status.cell(1, 3), maxWeight);
+    EXPECT_EQ(status.cell(1, 4), maxPayload);
+
+    // The next start loads the certificate saved last, and derives as a load does.
+    fakes::ScriptedPrompts again;
+    Orchestrator next(Services{
+        clock, beeper, again, {}, [] { return QStringList(); }, dir.path(), QString(), false});
+    next.FormCreate();
+    next.background().finish();
+    EXPECT_EQ(next.fields().text(QStringLiteral("tnomcliente")), QStringLiteral("Aero Lab"));
+    EXPECT_EQ(next.fields().text(QStringLiteral("tvbattdrone")), QStringLiteral("17"));
+    EXPECT_EQ(next.fields().text(QStringLiteral("tspuntobattdrone")), QStringLiteral("125"));
+    EXPECT_FALSE(next.grids()[QStringLiteral("DBSTATUS")].cell(1, 3).isEmpty());
+}
+
 }  // namespace
 }  // namespace velmora::app
