@@ -171,8 +171,10 @@ void MainWindow::buildMenus() {
     app::MeasureEngine& engine = a.engine();
     addItem(
         measure, QStringLiteral("Menufreeze"), [&engine] { engine.MenufreezeClick(); }, {}, true);
-    // "Azzera forze" has no action of its own.
-    addItem(measure, QStringLiteral("AzzeraForze"), [] {}, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    // "Azzera forze" zeroes the forces as the bottom bar's "Zero" does, with
+    // its checks and its notice when the bench cannot be zeroed.
+    addItem(measure, QStringLiteral("AzzeraForze"), [&zeroing] { zeroing.endtest2Click(); },
+            {QKeySequence(Qt::CTRL | Qt::Key_Z)});
 
     QMenu* view = menu(QStringLiteral("MenuItem5"));
     addItem(

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "simwindow.h"
 #include "windowfixture.h"
 
 namespace velmora::ui {
@@ -129,6 +130,25 @@ TEST_F(MainWindowTest, TheSweepSliderFollowsBaseTempiAndItsPositionIsSaved) {
     EXPECT_EQ(slider->value(), 120);
     ASSERT_GE(app.config().SalvaDati(path), 0);
     EXPECT_EQ(storedBase(), QByteArray("120"));
+}
+
+// "Azzera forze" (Ctrl+Z) zeroes what the head weighs, as "Zero" does.
+TEST(MeasureMenuTest, AzzeraForzeZeroesTheForcesOnTheSimulatedHead) {
+    QTemporaryDir dir;
+    fakes::FakeClock clock;
+    fakes::ScriptedPrompts prompts;
+    testing::SimulatedWindow bench(dir.path(), clock, prompts);
+    bench.app.Timer3Timer();
+    bench.run(1500);
+    bench.head->model().setDroneWeight(500);
+    bench.run(4000);
+    bench.app.linkState().COUNTER = 5;
+    ASSERT_GT(bench.app.bench().VFORZA, 400);
+    prompts.yesNo.enqueue(true);  // the drone is off the head, as asked
+    bench.window->action(QStringLiteral("AzzeraForze"))->trigger();
+    EXPECT_TRUE(prompts.yesNo.isEmpty());
+    bench.run(2000);
+    EXPECT_LT(std::abs(bench.app.bench().VFORZA), 60);  // from 500 g
 }
 
 }  // namespace
