@@ -568,6 +568,10 @@
         <source>Reason</source>
         <translation>Causa</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultCharts</name>

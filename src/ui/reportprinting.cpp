@@ -79,8 +79,9 @@ void ReportPrinting::EsportaPdfClick() {
 }
 
 void ReportPrinting::run(int pageWidth, QPagedPaintDevice& device) {
-    report::ReportDocument document = report::ReportDocument::build(
-        app_.fields(), app_.grids()[QStringLiteral("Gstorico")], app_.engine().units(), pageWidth);
+    report::ReportDocument document =
+        report::ReportDocument::build(app_.fields(), app_.grids()[QStringLiteral("Gstorico")],
+                                      app_.engine().units(), pageWidth, render::reportMetrics());
     job_ = std::make_unique<render::ReportJob>(std::move(document), device);
     const QString title = tr("Printing the report");
     connect(job_.get(), &render::ReportJob::progress, this, [this, title](int painted, int total) {
