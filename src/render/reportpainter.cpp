@@ -38,6 +38,7 @@ class FontMetrics : public report::TextMetrics {
         const QFontMetricsF& m = metrics(points);
         return m.ascent() + m.descent();
     }
+    double ascent(double points) const override { return metrics(points).ascent(); }
 
   private:
     const QFontMetricsF& metrics(double points) const {

@@ -64,6 +64,10 @@ FittedText fitText(const QString& text, double size, int room, const TextMetrics
 void fitOperation(Operation& operation, const TextMetrics& metrics) {
     const FittedText fitted = fitText(operation.text, operation.size, operation.maxWidth, metrics);
     operation.text = fitted.text;
+    if (fitted.size != operation.size) {
+        operation.at.ry() +=
+            int(std::lround(metrics.ascent(operation.size) - metrics.ascent(fitted.size)));
+    }
     operation.size = fitted.size;
     operation.width = fitted.width;
 }

@@ -16,6 +16,8 @@ class TextMetrics {
     // The height of a line at the size in points, from its top to the
     // lowest descender.
     virtual double height(double points) const = 0;
+    // The height from a line's top to its baseline at the size in points.
+    virtual double ascent(double points) const = 0;
 };
 
 // The smallest size a text is shrunk to before it is cut.
@@ -33,7 +35,8 @@ struct FittedText {
 // less leaves it as it is.
 FittedText fitText(const QString& text, double size, int room, const TextMetrics& metrics);
 
-// Fits a text operation into its maxWidth and records its drawn width.
+// Fits a text operation into its maxWidth and records its drawn width; a
+// text drawn smaller keeps the baseline of its line.
 void fitOperation(Operation& operation, const TextMetrics& metrics);
 
 }  // namespace velmora::report

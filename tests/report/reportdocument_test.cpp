@@ -55,7 +55,10 @@ TEST_F(ReportDocumentTest, ATablePageHasItsHeadingColumnTitlesAndRowsInPlace) {
     EXPECT_EQ(page.at(1).at, QPoint(200, 600));
     EXPECT_EQ(page.at(1).size, 12);
     for (int c = 0; c < 12; ++c) {
-        EXPECT_EQ(page.at(2 + c).at, QPoint(kColumnX[c], 900));
+        // A smaller title keeps the baseline of its line: it starts lower.
+        EXPECT_EQ(page.at(2 + c).at.x(), kColumnX[c]);
+        EXPECT_GE(page.at(2 + c).at.y(), 900);
+        EXPECT_LT(page.at(2 + c).at.y(), 900 + 40);
         // At 10 points, or smaller where the title is wider than its column.
         EXPECT_LE(page.at(2 + c).size, 10);
         EXPECT_GE(page.at(2 + c).size, kSmallestReadablePoints);
@@ -99,7 +102,10 @@ TEST_F(ReportDocumentTest, PageOneDrawsItsOperationsInOrderAndPlace) {
         EXPECT_EQ(o.kind, expected[i].kind) << "operation " << i + 1;
         // The title is centred on the paper.
         const int x = i == 0 ? (kA4Width - o.width) / 2 : expected[i].x;
-        EXPECT_EQ(o.at, QPoint(x, expected[i].y)) << "operation " << i + 1;
+        EXPECT_EQ(o.at.x(), x) << "operation " << i + 1;
+        // A smaller text keeps the baseline of its line: it starts lower.
+        EXPECT_GE(o.at.y(), expected[i].y) << "operation " << i + 1;
+        EXPECT_LT(o.at.y(), expected[i].y + 30) << "operation " << i + 1;
         if (o.kind == Operation::Text) {
             // A long line is drawn smaller.
             EXPECT_LE(o.size, expected[i].size) << "operation " << i + 1;
