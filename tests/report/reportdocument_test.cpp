@@ -129,7 +129,7 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
     EXPECT_EQ(t.at(12), QStringLiteral("Model:   X8 Pro"));
     EXPECT_EQ(t.at(13), QStringLiteral("Drone weight: 1160.000[gr]"));
     // The test's duration is printed once, with the test conditions below.
-    EXPECT_EQ(t.at(14), QStringLiteral("Time and hour: 12/03/2026   10:15"));
+    EXPECT_EQ(t.at(14), QStringLiteral("Date and time: 12/03/2026   10:15"));
     // The density variation comes from the density recorded for the test.
     EXPECT_EQ(t.at(16), QStringLiteral("Temperature : 20.0°C    Pressure: 1013[mbar]    "
                                        "Humidity: 45 %    Air density : 1.198[kg/m3]    "
@@ -138,8 +138,8 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
                                        "Hovering samples number: 12      "
                                        "Hovering tolerance : 10[grF]"));
     EXPECT_EQ(t.at(20), QStringLiteral("Used energy: 3[Wh]      Used capacity: 0.245[Ah]"));
-    EXPECT_EQ(t.at(21), QStringLiteral("Medium power: 221[W]      Medium voltage: 12.1[V]      "
-                                       "Medium current: 18.3[A]"));
+    EXPECT_EQ(t.at(21), QStringLiteral("Mean power: 221[W]      Mean voltage: 12.1[V]      "
+                                       "Mean current: 18.3[A]"));
     EXPECT_EQ(t.at(23), QStringLiteral("Standard Velmora index (VMIs): 44.1[mN/W]      "
                                        "VMIs error: 2.5        IVMs min: 41.0[mN/W]        "
                                        "IVMs max: 46.2[mN/W]"));
@@ -160,7 +160,7 @@ TEST_F(ReportDocumentTest, FiguresFollowTheSelectedUnits) {
     EXPECT_TRUE(t.at(16).startsWith(QStringLiteral("Temperature : 68°F    Pressure: 15[psi]    ")));
     EXPECT_TRUE(t.at(18).endsWith(QStringLiteral("Hovering tolerance : 0.010[kgF]")));
     EXPECT_EQ(t.at(20), QStringLiteral("Used energy: 3000[mWh]      Used capacity: 245[mAh]"));
-    EXPECT_TRUE(t.at(21).endsWith(QStringLiteral("Medium current: 18300[mA]")));
+    EXPECT_TRUE(t.at(21).endsWith(QStringLiteral("Mean current: 18300[mA]")));
     // A figure that is not a number prints as it stands.
     EXPECT_EQ(t.at(24), QStringLiteral("Ratio thrust/weight: 1.95      Max thrust: 2.260[kgF]      "
                                        "Max payload: ---[kgF]"));
@@ -181,7 +181,7 @@ TEST_F(ReportDocumentTest, EveryCaptionComesFromTheLanguageTables) {
         {&Captions::brand, "Marca", "Brand"},
         {&Captions::model, "Modello", "Model"},
         {&Captions::droneWeight, "Peso drone", "Drone weight"},
-        {&Captions::dateAndTime, "Data e ora", "Time and hour"},
+        {&Captions::dateAndTime, "Data e ora", "Date and time"},
         {&Captions::testTime, "Durata prova", "Test time"},
         {&Captions::environment, "Condizioni ambientali", "Environment conditions"},
         {&Captions::temperature, "Temperatura", "Temperature "},
@@ -190,23 +190,23 @@ TEST_F(ReportDocumentTest, EveryCaptionComesFromTheLanguageTables) {
         {&Captions::airDensity, "Densità dell'aria ", "Air density "},
         {&Captions::densityVariation, "Variazione densità std", "Std air density variation"},
         {&Captions::generalConditions, "Condizioni generali della prova",
-         "General test condiction"},
+         "General test conditions"},
         {&Captions::samples, "Numero campioni", "Samples number"},
         {&Captions::hoveringSamples, "Numero campioni in hovering", "Hovering samples number"},
         {&Captions::hoveringTolerance, "Tolleranza hovering", "Hovering tolerance"},
         {&Captions::electrical, "Misure elettriche", "Electrical measures"},
         {&Captions::usedEnergy, "Energia consumata", "Used energy"},
         {&Captions::usedCapacity, "Capacità consumata", "Used capacity"},
-        {&Captions::meanPower, "Potenza media", "Medium power"},
-        {&Captions::meanVoltage, "tensione media", "Medium voltage"},
-        {&Captions::meanCurrent, "Corrente media", "Medium current"},
+        {&Captions::meanPower, "Potenza media", "Mean power"},
+        {&Captions::meanVoltage, "tensione media", "Mean voltage"},
+        {&Captions::meanCurrent, "Corrente media", "Mean current"},
         {&Captions::results, "Risultati prova", "Test result"},
         {&Captions::standardIndex, "Indice Velmora standard", "Standard Velmora index"},
         {&Captions::indexError, "Variaz. VMIs", "VMIs error"},
         {&Captions::thrustToWeight, "Rapporto spinta/peso", "Ratio thrust/weight"},
         {&Captions::maxThrust, "Spinta massima", "Max thrust"},
         {&Captions::maxPayload, "Massimo payload", "Max payload"},
-        {&Captions::signature, "Firma operatore", "Operator sign"},
+        {&Captions::signature, "Firma operatore", "Operator's signature"},
         {&Captions::measurementsTable, "Tabella misure", "Measurements table"},
     };
     language.apply(0);
