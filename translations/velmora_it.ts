@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Add the result charts page</source>
+        <translation>Aggiungi la pagina dei grafici dei risultati</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Certificato</translation>
+    </message>
+</context>
+<context>
     <name>ResultCharts</name>
     <message>
         <source>Time [s]</source>
