@@ -194,6 +194,7 @@ Page ReportDocument::page(int index) const {
     } else if (index < pageCount()) {
         p.append(pageTitle(captions_.title, pageWidth_, *metrics_));
         p.append(extraPages_.value(index - 1 - tablePages));
+        fitToColumns(p, pageWidth_, *metrics_);
     } else {
         return p;
     }

@@ -46,8 +46,9 @@ TEST_F(ReportFittingTest, NoTextOverprintsAnotherOrLeavesThePaper) {
     fillLongJob();
     for (int language : {0, 1}) {
         this->language.apply(language);
-        const ReportDocument d = document();
-        ASSERT_EQ(d.pageCount(), 2);
+        ReportDocument d = document();
+        d.appendPage(chartPage(buildResultCharts(history, fields, units), kA4Width));
+        ASSERT_EQ(d.pageCount(), 3);
         for (int index = 0; index < d.pageCount(); ++index) {
             const auto drawn = drawnTexts(d.page(index), *metrics);
             for (int i = 0; i < drawn.size(); ++i) {
