@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Time and hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Test time</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>General test condiction</source>
-        <translation type="unfinished"></translation>
+        <translation>General test conditions</translation>
     </message>
     <message>
         <source>Samples number</source>
@@ -486,15 +486,15 @@
     </message>
     <message>
         <source>Medium power</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean power</translation>
     </message>
     <message>
         <source>Medium voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean voltage</translation>
     </message>
     <message>
         <source>Medium current</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean current</translation>
     </message>
     <message>
         <source>Test result</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>Operator sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator&apos;s signature</translation>
     </message>
     <message>
         <source>Measurements table</source>
@@ -566,6 +566,21 @@
     </message>
     <message>
         <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Add the result charts page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1511,15 +1526,15 @@
     </message>
     <message>
         <source>Before to begin, put and center the drone on the head and capture the weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Before you begin, put the drone on the head, center it and capture its weight</translation>
     </message>
     <message>
         <source>Weigh of drone = 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight of drone = 0</translation>
     </message>
     <message>
         <source>Weigh &lt; 50 gr</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight &lt; 50 gr</translation>
     </message>
     <message>
         <source>Automatic setting of the filter at 1</source>

@@ -568,6 +568,21 @@
         <source>Reason</source>
         <translation>Causa</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Add the result charts page</source>
+        <translation>Aggiungi la pagina dei grafici dei risultati</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Certificato</translation>
+    </message>
 </context>
 <context>
     <name>ResultCharts</name>

@@ -13,6 +13,7 @@
 #include "core/systemclock.h"
 #include "files/inifile.h"
 #include "render/pdffile.h"
+#include "render/reportpainter.h"
 #include "report/chartpage.h"
 #include "report/resultcharts.h"
 
@@ -103,12 +104,11 @@ int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
         err << "velmora-cli: " << error << '\n';
         return 1;
     }
-    report::ReportDocument document =
-        report::ReportDocument::build(app.fields(), history, units, file.pageWidth());
+    report::ReportDocument document = report::ReportDocument::build(
+        app.fields(), history, units, file.pageWidth(), render::reportMetrics());
     if (o.charts) {
-        document.appendPage(
-            report::chartPage(report::buildResultCharts(history, app.fields(), units),
-                              document.captions().title, file.pageWidth()));
+        document.appendPage(report::chartPage(
+            report::buildResultCharts(history, app.fields(), units), file.pageWidth()));
     }
     const int pages = document.pageCount();
     if (!render::writeReportPdf(std::move(document), file, &error)) {

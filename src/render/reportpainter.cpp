@@ -1,15 +1,18 @@
 #include "reportpainter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
+#include <map>
 
 namespace velmora::render {
 
 namespace {
 
-// The smallest size a text is shrunk to when it must fit a width.
+// A printer whose resolution hints a fitted text a little wider than the
+// layout measured draws it smaller rather than past its room, down to this.
 constexpr double kSmallestPoints = 5.0;
 // Pen widths in 1/600 inch: the rules and frames, and the chart lines.
 constexpr double kRuleWidth = 2.0;
@@ -19,7 +22,41 @@ QColor fromBgr(quint32 bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+// Measures on a device of the layout's own resolution, so a width in pixels
+// is a width in 1/600 inch.
+class FontMetrics : public report::TextMetrics {
+  public:
+    FontMetrics() : device_(1, 1, QImage::Format_Mono) {
+        const int dotsPerMetre = qRound(report::kUnitsPerInch / 0.0254);
+        device_.setDotsPerMeterX(dotsPerMetre);
+        device_.setDotsPerMeterY(dotsPerMetre);
+    }
+    double width(const QString& text, double points) const override {
+        return metrics(points).horizontalAdvance(text);
+    }
+    double height(double points) const override {
+        const QFontMetricsF& m = metrics(points);
+        return m.ascent() + m.descent();
+    }
+    double ascent(double points) const override { return metrics(points).ascent(); }
+
+  private:
+    const QFontMetricsF& metrics(double points) const {
+        auto found = cache_.find(points);
+        if (found == cache_.end()) {
+            found = cache_.emplace(points, QFontMetricsF(reportFont(points), &device_)).first;
+        }
+        return found->second;
+    }
+    QImage device_;
+    mutable std::map<double, QFontMetricsF> cache_;
+};
+
 }  // namespace
+
+std::shared_ptr<const report::TextMetrics> reportMetrics() {
+    return std::make_shared<const FontMetrics>();
+}
 
 QFont reportFont(double pointSize) {
     QFont font;

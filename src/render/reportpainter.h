@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <memory>
 
 #include "report/reportdocument.h"
 
@@ -12,6 +13,10 @@ namespace velmora::render {
 // The report's font at a size in points: a plain sans face, its words kept as
 // text a PDF reader can extract (no ligatures).
 QFont reportFont(double pointSize);
+
+// The report font's measures, as the painter will draw it (needs a
+// QGuiApplication, no screen).
+std::shared_ptr<const report::TextMetrics> reportMetrics();
 
 // Paints one page of the report on the painter's device. The layout's 1/600
 // inch become device pixels at the device's resolution, so the page looks the

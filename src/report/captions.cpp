@@ -47,6 +47,7 @@ Captions Captions::current() {
     c.maxPayload = Report::tr("Max payload");
     c.signature = Report::tr("Operator sign");
     c.measurementsTable = Report::tr("Measurements table");
+    c.pageNumber = Report::tr("Page %1 of %2");
     c.columnTitles = {QStringLiteral("Sec"),    Report::tr("Noise"),      Report::tr("Strength Z"),
                       Report::tr("Strength X"), Report::tr("Strength Y"), Report::tr("Voltage"),
                       Report::tr("Current"),    Report::tr("Power"),      Report::tr("Spec.Power"),

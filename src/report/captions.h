@@ -41,6 +41,7 @@ struct Captions {
     QString maxPayload;
     QString signature;
     QString measurementsTable;
+    QString pageNumber;        // "Page %1 of %2"
     QStringList columnTitles;  // the twelve columns of the history table
 
     // The captions as the installed language catalogue gives them.

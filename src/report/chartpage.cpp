@@ -107,9 +107,8 @@ AxisTicks axisTicks(double low, double high) {
     return {std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step, step};
 }
 
-Page chartPage(const ResultCharts& charts, const QString& pageTitle, int pageWidth) {
+Page chartPage(const ResultCharts& charts, int pageWidth) {
     Page page;
-    page.append(Operation::textAt(1100, 300, 14, pageTitle));
     int top = kTop;
     for (const ResultChart& chart : charts.charts) {
         drawChart(page, chart, charts.timeAxis, top, pageWidth);

@@ -7,8 +7,9 @@ namespace velmora::report {
 
 // The page of result charts after the table pages: the five charts one above
 // the other, each with its title, framed plot, value and time ticks, and its
-// lines, drawn from the same series as the charts tab.
-Page chartPage(const ResultCharts& charts, const QString& pageTitle, int pageWidth);
+// lines, drawn from the same series as the charts tab. The report puts the
+// page's title above them.
+Page chartPage(const ResultCharts& charts, int pageWidth);
 
 // Ticks of an axis over [low, high]: a round step and the first and last tick.
 struct AxisTicks {

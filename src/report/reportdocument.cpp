@@ -69,7 +69,7 @@ class Figures {
 
 }  // namespace
 
-Operation Operation::textAt(int x, int y, int size, const QString& text) {
+Operation Operation::textAt(int x, int y, double size, const QString& text) {
     Operation o;
     o.kind = Text;
     o.at = {x, y};
@@ -87,7 +87,7 @@ Operation Operation::line(int x1, int y1, int x2, int y2) {
 }
 
 Page firstPage(const Captions& c, const core::FieldStore& fields, const measure::Units& units,
-               int pageWidth) {
+               int pageWidth, const TextMetrics& metrics) {
     const Figures f(fields, units);
     const link::FloatResult density = link::TXTTOFLOAT(f.text("tdensita"));
     const QString densityPercent = core::fixed(density.value * 100.0 / kStandardDensity, 2);
@@ -97,7 +97,7 @@ Page firstPage(const Captions& c, const core::FieldStore& fields, const measure:
     auto text = [&p](int x, int y, int size, const QString& t) {
         p.append(Operation::textAt(x, y, size, t));
     };
-    text(1100, 300, 14, c.title);
+    p.append(pageTitle(c.title, pageWidth, metrics));
     text(200, 600, 12, c.certifier + QLatin1Char(':'));
     text(250, 800, 10, f.text("tnomecertificatore"));
     text(250, 950, 10,
@@ -121,11 +121,10 @@ Page firstPage(const Captions& c, const core::FieldStore& fields, const measure:
     text(250, 1850, 10,
          c.droneWeight + QStringLiteral(": ") + f.text("pdrone") + f.unit(Quantity::Weight));
     p.append(Operation::line(200, 2050, pageWidth - 200, 2050));
-    // The autonomy carries its own unit ("45 Sec", "05:30").
+    // The test's duration is printed once, with the test conditions.
     text(250, 2300, 10,
          c.dateAndTime + QStringLiteral(": ") + f.text("tmisdata") + QStringLiteral("   ") +
-             f.text("tmisora") + QStringLiteral("          ") + c.testTime +
-             QStringLiteral(":   ") + f.text("Autonomia1"));
+             f.text("tmisora"));
     text(250, 2550, 10, c.environment + QStringLiteral(": "));
     text(250, 2750, 10,
          c.temperature + QStringLiteral(": ") + f.internal("taria", Quantity::Temperature) +
@@ -164,20 +163,18 @@ Page firstPage(const Captions& c, const core::FieldStore& fields, const measure:
              c.maxPayload + QStringLiteral(": ") + f.internal("paymax", Quantity::Force) + force);
     text(2800, 5200, 10, c.signature);
     p.append(Operation::line(2500, 5700, 4000, 5700));
-    for (Operation& o : p) {
-        if (o.kind == Operation::Text) {
-            o.maxWidth = pageWidth - kRightMargin - o.at.x();
-        }
-    }
+    fitToColumns(p, pageWidth, metrics);
     return p;
 }
 
 ReportDocument ReportDocument::build(const core::FieldStore& fields, const core::TextGrid& history,
-                                     const measure::Units& units, int pageWidth) {
+                                     const measure::Units& units, int pageWidth,
+                                     std::shared_ptr<const TextMetrics> metrics) {
     ReportDocument d;
     d.captions_ = Captions::current();
-    d.firstPage_ = firstPage(d.captions_, fields, units, pageWidth);
+    d.firstPage_ = firstPage(d.captions_, fields, units, pageWidth, *metrics);
     d.pageWidth_ = pageWidth;
+    d.metrics_ = std::move(metrics);
     d.history_ = history.cells();
     return d;
 }
@@ -189,13 +186,31 @@ int ReportDocument::pageCount() const {
 
 Page ReportDocument::page(int index) const {
     const int tablePages = (historyRows() + kRowsPerPage - 1) / kRowsPerPage;
+    Page p;
     if (index == 0) {
-        return firstPage_;
+        p = firstPage_;
+    } else if (index <= tablePages) {
+        p = tablePage(index - 1);
+    } else if (index < pageCount()) {
+        p.append(pageTitle(captions_.title, pageWidth_, *metrics_));
+        p.append(extraPages_.value(index - 1 - tablePages));
+        fitToColumns(p, pageWidth_, *metrics_);
+    } else {
+        return p;
     }
-    if (index <= tablePages) {
-        return tablePage(index - 1);
-    }
-    return extraPages_.value(index - 1 - tablePages);
+    p.append(pageNumber(index));
+    return p;
+}
+
+Operation ReportDocument::pageNumber(int index) const {
+    constexpr int kNumberY = 6600;
+    constexpr double kNumberPoints = 9;
+    Operation o = Operation::textAt(0, kNumberY, kNumberPoints,
+                                    captions_.pageNumber.arg(index + 1).arg(pageCount()));
+    o.maxWidth = pageWidth_ - 2 * kRightMargin;
+    fitOperation(o, *metrics_);
+    o.at.setX((pageWidth_ - o.width) / 2);
+    return o;
 }
 
 int ReportDocument::columnRoom(int column) const {
@@ -206,24 +221,30 @@ int ReportDocument::columnRoom(int column) const {
 
 Page ReportDocument::tablePage(int tablePageIndex) const {
     Page p;
-    p.append(Operation::textAt(1100, 300, 14, captions_.title));
-    p.append(Operation::textAt(200, 600, 12, captions_.measurementsTable + QLatin1Char(':')));
-    // A column title wider than its column is drawn smaller rather than
-    // over its neighbour's.
+    p.append(pageTitle(captions_.title, pageWidth_, *metrics_));
+    Operation heading =
+        Operation::textAt(200, 600, 12, captions_.measurementsTable + QLatin1Char(':'));
+    heading.maxWidth = pageWidth_ - kRightMargin - heading.at.x();
+    fitOperation(heading, *metrics_);
+    p.append(heading);
+    // A title or cell wider than its column is drawn smaller, or cut short,
+    // rather than over its neighbour's.
+    auto cell = [this, &p](int column, int y, const QString& text) {
+        Operation o = Operation::textAt(kColumnX[column], y, 10, text);
+        o.maxWidth = columnRoom(column);
+        fitOperation(o, *metrics_);
+        p.append(o);
+    };
     for (int c = 0; c < kColumns; ++c) {
-        Operation title = Operation::textAt(kColumnX[c], 900, 10, captions_.columnTitles.value(c));
-        title.maxWidth = columnRoom(c);
-        p.append(title);
+        cell(c, 900, captions_.columnTitles.value(c));
     }
     const int first = tablePageIndex * kRowsPerPage;
     const int last = qMin(historyRows(), first + kRowsPerPage);
     for (int r = first; r < last; ++r) {
         const int y = kFirstRowY + kRowStep * (r - first);
         for (int c = 0; c < kColumns; ++c) {
-            p.append(Operation::textAt(kColumnX[c], y, 10, history_.cell(c, r + 1)));
+            cell(c, y, history_.cell(c, r + 1));
         }
-        // The reason, the one long text of a row, stays on the paper.
-        p.last().maxWidth = columnRoom(kColumns - 1);
     }
     return p;
 }

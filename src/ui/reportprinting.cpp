@@ -1,14 +1,16 @@
 #include "reportprinting.h"
 
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "app/orchestrator.h"
 #include "render/pdffile.h"
 #include "render/reportjob.h"
 #include "render/reportpainter.h"
+#include "report/chartpage.h"
 #include "report/reportdocument.h"
+#include "report/resultcharts.h"
+#include "ui/reportdialogs.h"
 
 namespace velmora::ui {
 
@@ -17,9 +19,13 @@ constexpr int kNoticeSeconds = 2;
 }
 
 ReportPrinting::ReportPrinting(app::Orchestrator& app, QWidget* window, QObject* parent)
-    : QObject(parent), app_(app), printDialog_([window](QPrinter& printer) {
-          QPrintDialog dialog(&printer, window);
-          return dialog.exec() == QDialog::Accepted;
+    : QObject(parent),
+      app_(app),
+      printDialog_([window](QPrinter& printer, bool& withCharts) {
+          return askPrinter(printer, withCharts, window);
+      }),
+      exportDialog_([window](const QString& title, const QString& filter, bool& withCharts) {
+          return askPdfFile(title, filter, withCharts, window);
       }) {}
 
 ReportPrinting::~ReportPrinting() = default;
@@ -48,7 +54,7 @@ void ReportPrinting::MenuItem14Click() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The layout places everything from the paper's corner.
     printer->setFullPage(true);
-    if (!printDialog_(*printer)) {
+    if (!printDialog_(*printer, withCharts_)) {
         return;
     }
     printer->setDocName(report::Captions::current().title);
@@ -60,7 +66,7 @@ void ReportPrinting::EsportaPdfClick() {
     if (refused()) {
         return;
     }
-    auto chosen = app_.context().prompts.saveFileName(tr("Export PDF"), tr("PDF file (*.pdf)"));
+    auto chosen = exportDialog_(tr("Export PDF"), tr("PDF file (*.pdf)"), withCharts_);
     if (!chosen) {
         return;
     }
@@ -79,8 +85,15 @@ void ReportPrinting::EsportaPdfClick() {
 }
 
 void ReportPrinting::run(int pageWidth, QPagedPaintDevice& device) {
-    report::ReportDocument document = report::ReportDocument::build(
-        app_.fields(), app_.grids()[QStringLiteral("Gstorico")], app_.engine().units(), pageWidth);
+    report::ReportDocument document =
+        report::ReportDocument::build(app_.fields(), app_.grids()[QStringLiteral("Gstorico")],
+                                      app_.engine().units(), pageWidth, render::reportMetrics());
+    if (withCharts_) {
+        document.appendPage(
+            report::chartPage(report::buildResultCharts(app_.grids()[QStringLiteral("Gstorico")],
+                                                        app_.fields(), app_.engine().units()),
+                              pageWidth));
+    }
     job_ = std::make_unique<render::ReportJob>(std::move(document), device);
     const QString title = tr("Printing the report");
     connect(job_.get(), &render::ReportJob::progress, this, [this, title](int painted, int total) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -22,12 +23,18 @@ namespace velmora::ui {
 // on a printer chosen in the print dialog, or into a PDF file chosen in a
 // save dialog. Both paint the same document page by page from a timer with
 // the progress on the waiting panel, so the window goes on working; one
-// report at a time.
+// report at a time. Both dialogs offer the result-charts page as a last page;
+// the choice stands for the rest of the session, for either.
 class ReportPrinting : public QObject {
     Q_OBJECT
   public:
-    // Shows the print dialog for the printer; false when the operator cancels.
-    using PrintDialog = std::function<bool(QPrinter&)>;
+    // Shows the print dialog for the printer, with the charts choice as it
+    // stands; false when the operator cancels.
+    using PrintDialog = std::function<bool(QPrinter&, bool& withCharts)>;
+    // Asks for the PDF file (title, filter) with the charts choice; no name
+    // when the operator cancels.
+    using ExportDialog =
+        std::function<std::optional<QString>(const QString&, const QString&, bool& withCharts)>;
 
     ReportPrinting(app::Orchestrator& app, QWidget* window, QObject* parent = nullptr);
     ~ReportPrinting() override;
@@ -37,6 +44,8 @@ class ReportPrinting : public QObject {
 
     // Tests answer the print dialog themselves.
     void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+    void setExportDialog(ExportDialog dialog) { exportDialog_ = std::move(dialog); }
+    bool withCharts() const { return withCharts_; }
     render::ReportJob* job() const { return job_.get(); }
 
   private:
@@ -46,6 +55,8 @@ class ReportPrinting : public QObject {
 
     app::Orchestrator& app_;
     PrintDialog printDialog_;
+    ExportDialog exportDialog_;
+    bool withCharts_ = false;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<render::PdfFile> pdf_;
     std::unique_ptr<render::ReportJob> job_;

@@ -45,13 +45,16 @@ TEST_F(TestRunTest, StartNeedsAWeighedDrone) {
     // The drone's values come first; this job has no drone data.
     EXPECT_EQ(app.waiting().title(), QStringLiteral("Data of the drone missing!"));
     app.waiting().PannelloAttesaClick();
-    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Weigh of drone = 0"));
+    EXPECT_EQ(app.waiting().title(),
+              QStringLiteral("Before you begin, put the drone on the head, center it and "
+                             "capture its weight"));
+    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Weight of drone = 0"));
     app.waiting().PannelloAttesaClick();
     b().VPESO = 1200;
     b().VFORZA = 49;
     run().startClick();
     app.waiting().PannelloAttesaClick();
-    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Weigh < 50 gr"));
+    EXPECT_EQ(app.waiting().detail(), QStringLiteral("Weight < 50 gr"));
     EXPECT_FALSE(app.testRunning());
     EXPECT_EQ(b().MODE, 0);
 }

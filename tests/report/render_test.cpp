@@ -81,8 +81,10 @@ TEST_F(RenderTest, APdfReadsBackWithTheJobAndTheLastRow) {
         QString error;
         ASSERT_TRUE(file.open(QStringLiteral("t"), &error)) << error.toStdString();
         EXPECT_EQ(file.pageWidth(), kA4Width);
-        ASSERT_TRUE(render::writeReportPdf(
-            ReportDocument::build(fields, history, units, file.pageWidth()), file, &error));
+        ASSERT_TRUE(
+            render::writeReportPdf(ReportDocument::build(fields, history, units, file.pageWidth(),
+                                                         render::reportMetrics()),
+                                   file, &error));
         EXPECT_TRUE(
             run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages: +3")));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

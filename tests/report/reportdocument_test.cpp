@@ -46,24 +46,32 @@ TEST_F(ReportDocumentTest, TheTableStartsOnANewPageAndHolds53RowsAPage) {
 TEST_F(ReportDocumentTest, ATablePageHasItsHeadingColumnTitlesAndRowsInPlace) {
     fillHistory(60);
     const Page page = ReportDocument(document()).page(1);
-    ASSERT_EQ(page.size(), 2 + 12 + 53 * 12);
+    // The title, the heading, the column titles, 53 rows, the page number.
+    ASSERT_EQ(page.size(), 2 + 12 + 53 * 12 + 1);
     EXPECT_EQ(page.at(0).text, QStringLiteral("Test certificate through Velmora"));
-    EXPECT_EQ(page.at(0).at, QPoint(1100, 300));
+    EXPECT_EQ(page.at(0).at.y(), 300);
     EXPECT_EQ(page.at(0).size, 14);
     EXPECT_EQ(page.at(1).text, QStringLiteral("Measurements table:"));
     EXPECT_EQ(page.at(1).at, QPoint(200, 600));
     EXPECT_EQ(page.at(1).size, 12);
     for (int c = 0; c < 12; ++c) {
-        EXPECT_EQ(page.at(2 + c).at, QPoint(kColumnX[c], 900));
-        EXPECT_EQ(page.at(2 + c).size, 10);
+        // A smaller title keeps the baseline of its line: it starts lower.
+        EXPECT_EQ(page.at(2 + c).at.x(), kColumnX[c]);
+        EXPECT_GE(page.at(2 + c).at.y(), 900);
+        EXPECT_LT(page.at(2 + c).at.y(), 900 + 40);
+        // At 10 points, or smaller where the title is wider than its column.
+        EXPECT_LE(page.at(2 + c).size, 10);
+        EXPECT_GE(page.at(2 + c).size, kSmallestReadablePoints);
     }
     // The first row right under the titles, the 53rd at y = 6300.
     EXPECT_EQ(page.at(14).at, QPoint(200, 1100));
     EXPECT_EQ(page.at(14 + 2).text, QStringLiteral("-1"));
-    EXPECT_EQ(page.last().at, QPoint(4200, 6300));
-    EXPECT_EQ(page.last().text, QStringLiteral("row 53"));
+    const Operation& lastCell = page.at(page.size() - 2);
+    EXPECT_EQ(lastCell.at, QPoint(4200, 6300));
+    EXPECT_EQ(lastCell.text, QStringLiteral("row 53"));
     // The reason may run to the paper's right margin, no further.
-    EXPECT_EQ(page.last().maxWidth, kA4Width - 200 - 4200);
+    EXPECT_EQ(lastCell.maxWidth, kA4Width - 200 - 4200);
+    EXPECT_EQ(page.last().text, QStringLiteral("Page 2 of 3"));
 }
 
 TEST_F(ReportDocumentTest, PageOneDrawsItsOperationsInOrderAndPlace) {
@@ -87,16 +95,24 @@ TEST_F(ReportDocumentTest, PageOneDrawsItsOperationsInOrderAndPlace) {
                     {Operation::Text, 250, 4100, 10},  {Operation::Text, 250, 4300, 10},
                     {Operation::Text, 250, 4500, 10},  {Operation::Text, 2800, 5200, 10},
                     {Operation::Line, 2500, 5700, 0}};
-    ASSERT_EQ(page.size(), 29);
+    // The 29 operations, then the page number.
+    ASSERT_EQ(page.size(), 30);
     for (int i = 0; i < 29; ++i) {
         const Operation& o = page.at(i);
         EXPECT_EQ(o.kind, expected[i].kind) << "operation " << i + 1;
-        EXPECT_EQ(o.at, QPoint(expected[i].x, expected[i].y)) << "operation " << i + 1;
+        // The title is centred on the paper.
+        const int x = i == 0 ? (kA4Width - o.width) / 2 : expected[i].x;
+        EXPECT_EQ(o.at.x(), x) << "operation " << i + 1;
+        // A smaller text keeps the baseline of its line: it starts lower.
+        EXPECT_GE(o.at.y(), expected[i].y) << "operation " << i + 1;
+        EXPECT_LT(o.at.y(), expected[i].y + 30) << "operation " << i + 1;
         if (o.kind == Operation::Text) {
-            EXPECT_EQ(o.size, expected[i].size) << "operation " << i + 1;
-            EXPECT_EQ(o.maxWidth, kA4Width - 200 - o.at.x()) << "operation " << i + 1;
+            // A long line is drawn smaller.
+            EXPECT_LE(o.size, expected[i].size) << "operation " << i + 1;
+            EXPECT_GE(o.size, expected[i].size - 2) << "operation " << i + 1;
         }
     }
+    EXPECT_EQ(page.last().text, QStringLiteral("Page 1 of 1"));
     // The two rules span the paper less 200 each side; the signature line.
     EXPECT_EQ(page.at(6).to, QPoint(kA4Width - 200, 1300));
     EXPECT_EQ(page.at(15).to, QPoint(kA4Width - 200, 2050));
@@ -112,9 +128,8 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
     EXPECT_EQ(t.at(11), QStringLiteral("Brand:    Falco"));
     EXPECT_EQ(t.at(12), QStringLiteral("Model:   X8 Pro"));
     EXPECT_EQ(t.at(13), QStringLiteral("Drone weight: 1160.000[gr]"));
-    // The autonomy keeps its own unit: no "45 SecSec".
-    EXPECT_EQ(t.at(14),
-              QStringLiteral("Time and hour: 12/03/2026   10:15          Test time:   45 Sec"));
+    // The test's duration is printed once, with the test conditions below.
+    EXPECT_EQ(t.at(14), QStringLiteral("Date and time: 12/03/2026   10:15"));
     // The density variation comes from the density recorded for the test.
     EXPECT_EQ(t.at(16), QStringLiteral("Temperature : 20.0°C    Pressure: 1013[mbar]    "
                                        "Humidity: 45 %    Air density : 1.198[kg/m3]    "
@@ -123,8 +138,8 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
                                        "Hovering samples number: 12      "
                                        "Hovering tolerance : 10[grF]"));
     EXPECT_EQ(t.at(20), QStringLiteral("Used energy: 3[Wh]      Used capacity: 0.245[Ah]"));
-    EXPECT_EQ(t.at(21), QStringLiteral("Medium power: 221[W]      Medium voltage: 12.1[V]      "
-                                       "Medium current: 18.3[A]"));
+    EXPECT_EQ(t.at(21), QStringLiteral("Mean power: 221[W]      Mean voltage: 12.1[V]      "
+                                       "Mean current: 18.3[A]"));
     EXPECT_EQ(t.at(23), QStringLiteral("Standard Velmora index (VMIs): 44.1[mN/W]      "
                                        "VMIs error: 2.5        IVMs min: 41.0[mN/W]        "
                                        "IVMs max: 46.2[mN/W]"));
@@ -134,7 +149,6 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
 
 TEST_F(ReportDocumentTest, FiguresFollowTheSelectedUnits) {
     fillJob();
-    fields.setText(QStringLiteral("Autonomia1"), QStringLiteral("05:30"));
     fields.setText(QStringLiteral("paymax"), QStringLiteral("---"));
     fields.setItemIndex(QStringLiteral("SCUMt"), 1);  // °F
     fields.setItemIndex(QStringLiteral("scump"), 1);  // psi
@@ -143,11 +157,10 @@ TEST_F(ReportDocumentTest, FiguresFollowTheSelectedUnits) {
     fields.setItemIndex(QStringLiteral("scumC"), 1);  // mAh
     fields.setItemIndex(QStringLiteral("scumI"), 1);  // mA
     const QStringList t = texts(document().page(0));
-    EXPECT_TRUE(t.at(14).endsWith(QStringLiteral("Test time:   05:30")));
     EXPECT_TRUE(t.at(16).startsWith(QStringLiteral("Temperature : 68°F    Pressure: 15[psi]    ")));
     EXPECT_TRUE(t.at(18).endsWith(QStringLiteral("Hovering tolerance : 0.010[kgF]")));
     EXPECT_EQ(t.at(20), QStringLiteral("Used energy: 3000[mWh]      Used capacity: 245[mAh]"));
-    EXPECT_TRUE(t.at(21).endsWith(QStringLiteral("Medium current: 18300[mA]")));
+    EXPECT_TRUE(t.at(21).endsWith(QStringLiteral("Mean current: 18300[mA]")));
     // A figure that is not a number prints as it stands.
     EXPECT_EQ(t.at(24), QStringLiteral("Ratio thrust/weight: 1.95      Max thrust: 2.260[kgF]      "
                                        "Max payload: ---[kgF]"));
@@ -168,7 +181,7 @@ TEST_F(ReportDocumentTest, EveryCaptionComesFromTheLanguageTables) {
         {&Captions::brand, "Marca", "Brand"},
         {&Captions::model, "Modello", "Model"},
         {&Captions::droneWeight, "Peso drone", "Drone weight"},
-        {&Captions::dateAndTime, "Data e ora", "Time and hour"},
+        {&Captions::dateAndTime, "Data e ora", "Date and time"},
         {&Captions::testTime, "Durata prova", "Test time"},
         {&Captions::environment, "Condizioni ambientali", "Environment conditions"},
         {&Captions::temperature, "Temperatura", "Temperature "},
@@ -177,23 +190,23 @@ TEST_F(ReportDocumentTest, EveryCaptionComesFromTheLanguageTables) {
         {&Captions::airDensity, "Densità dell'aria ", "Air density "},
         {&Captions::densityVariation, "Variazione densità std", "Std air density variation"},
         {&Captions::generalConditions, "Condizioni generali della prova",
-         "General test condiction"},
+         "General test conditions"},
         {&Captions::samples, "Numero campioni", "Samples number"},
         {&Captions::hoveringSamples, "Numero campioni in hovering", "Hovering samples number"},
         {&Captions::hoveringTolerance, "Tolleranza hovering", "Hovering tolerance"},
         {&Captions::electrical, "Misure elettriche", "Electrical measures"},
         {&Captions::usedEnergy, "Energia consumata", "Used energy"},
         {&Captions::usedCapacity, "Capacità consumata", "Used capacity"},
-        {&Captions::meanPower, "Potenza media", "Medium power"},
-        {&Captions::meanVoltage, "tensione media", "Medium voltage"},
-        {&Captions::meanCurrent, "Corrente media", "Medium current"},
+        {&Captions::meanPower, "Potenza media", "Mean power"},
+        {&Captions::meanVoltage, "tensione media", "Mean voltage"},
+        {&Captions::meanCurrent, "Corrente media", "Mean current"},
         {&Captions::results, "Risultati prova", "Test result"},
         {&Captions::standardIndex, "Indice Velmora standard", "Standard Velmora index"},
         {&Captions::indexError, "Variaz. VMIs", "VMIs error"},
         {&Captions::thrustToWeight, "Rapporto spinta/peso", "Ratio thrust/weight"},
         {&Captions::maxThrust, "Spinta massima", "Max thrust"},
         {&Captions::maxPayload, "Massimo payload", "Max payload"},
-        {&Captions::signature, "Firma operatore", "Operator sign"},
+        {&Captions::signature, "Firma operatore", "Operator's signature"},
         {&Captions::measurementsTable, "Tabella misure", "Measurements table"},
     };
     language.apply(0);

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/textgrid.h"
 #include "measure/units.h"
+#include "render/reportpainter.h"
 #include "report/reportdocument.h"
 
 namespace velmora::report {
@@ -62,7 +63,7 @@ class ReportFixture : public ::testing::Test {
         }
     }
     ReportDocument document() const {
-        return ReportDocument::build(fields, history, units, kA4Width);
+        return ReportDocument::build(fields, history, units, kA4Width, render::reportMetrics());
     }
 
     core::Language language;

@@ -110,7 +110,7 @@ TEST_F(ResultChartsTest, AnEmptyHistoryGivesFiveEmptyCharts) {
         }
     }
     // The page of charts still draws its frames and titles.
-    EXPECT_FALSE(chartPage(c, QStringLiteral("t"), kA4Width).isEmpty());
+    EXPECT_FALSE(chartPage(c, kA4Width).isEmpty());
 }
 
 TEST(ReduceToColumns, KeepsEachColumnsExtremesInOrder) {

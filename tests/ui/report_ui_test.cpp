@@ -2,9 +2,12 @@
 // the refusal during a test, the charts tab and its picture.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineSeries>
 #include <QPrinter>
@@ -12,11 +15,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 
 #include "app/orchestrator.h"
 #include "fakes.h"
 #include "render/reportjob.h"
 #include "ui/mainwindow.h"
+#include "ui/reportdialogs.h"
 #include "ui/reportprinting.h"
 #include "ui/resultchartspage.h"
 #include "windowfixture.h"
@@ -29,12 +35,20 @@ class ReportWindowTest : public testing::WindowFixture {
     ReportWindowTest() {
         printing = window->findChild<ReportPrinting*>();
         charts = window->findChild<ResultChartsPage*>(QStringLiteral("TabSheet7"));
-        printing->setPrintDialog([this](QPrinter& printer) {
+        printing->setPrintDialog([this](QPrinter& printer, bool& withCharts) {
             ++dialogs;
+            shownCharts = withCharts;
+            withCharts = tickCharts.value_or(withCharts);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
             return acceptDialog;
         });
+        printing->setExportDialog(
+            [this](const QString& title, const QString& filter, bool& withCharts) {
+                shownCharts = withCharts;
+                withCharts = tickCharts.value_or(withCharts);
+                return prompts.saveFileName(title, filter);
+            });
     }
     // A history of `rows` rows after the heading.
     void fillHistory(int rows) {
@@ -77,6 +91,10 @@ class ReportWindowTest : public testing::WindowFixture {
     ResultChartsPage* charts = nullptr;
     int dialogs = 0;
     bool acceptDialog = true;
+    // The charts box as the last dialog showed it, and how the operator
+    // leaves it (as shown when empty).
+    bool shownCharts = false;
+    std::optional<bool> tickCharts;
 };
 
 TEST_F(ReportWindowTest, PrintingIsRefusedDuringATestAndCancelPrintsNothing) {
@@ -124,6 +142,73 @@ TEST_F(ReportWindowTest, ExportsTheSameDocumentToAPdfFile) {
     const QString text = pdfText(dir.filePath(QStringLiteral("export.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Tabella misure:")));
     EXPECT_TRUE(text.contains(QStringLiteral("row 54")));
+}
+
+TEST_F(ReportWindowTest, BothDialogsOfferTheChartsPageAndRememberTheChoice) {
+    fillHistory(3);  // page 1 and one table page
+    const QString exported = dir.filePath(QStringLiteral("export.pdf"));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    const struct {
+        const char* action;
+        std::optional<bool> tick;
+        bool shown;
+        QString file;
+        bool charts;
+    } steps[] = {{"EsportaPDF", true, false, exported, true},
+                 {"MenuItem14", std::nullopt, true, printed, true},
+                 {"MenuItem14", false, true, printed, false},
+                 {"EsportaPDF", std::nullopt, false, exported, false}};
+    for (const auto& step : steps) {
+        tickCharts = step.tick;
+        if (QString::fromLatin1(step.action) == QLatin1String("EsportaPDF")) {
+            prompts.files.enqueue(exported);
+        }
+        window->action(QString::fromLatin1(step.action))->trigger();
+        EXPECT_EQ(shownCharts, step.shown) << step.action;
+        finishJob();
+        const QString text = pdfText(step.file);
+        EXPECT_EQ(text.contains(QStringLiteral("Pagina 3 di 3")), step.charts) << step.action;
+        EXPECT_EQ(text.contains(QStringLiteral("Pagina 2 di 2")), !step.charts) << step.action;
+    }
+}
+
+// The real dialogs: the box shows the choice as it stands and hands back the
+// operator's.
+TEST_F(ReportWindowTest, TheRealDialogsHoldTheChartsBox) {
+    const QString file = dir.filePath(QStringLiteral("chosen.pdf"));
+    for (bool shown : {false, true}) {
+        bool seen = !shown;
+        // Answers the dialog once its event loop runs.
+        auto answer = [&seen, &file](bool tick) {
+            QTimer::singleShot(0, [&seen, &file, tick] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("ReportWithCharts"));
+                ASSERT_NE(box, nullptr);
+                seen = box->isChecked();
+                box->setChecked(tick);
+                if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                    files->selectFile(file);
+                }
+                dialog->accept();
+            });
+        };
+        bool withCharts = shown;
+        answer(!shown);
+        EXPECT_EQ(askPdfFile(QStringLiteral("t"), QStringLiteral("PDF (*.pdf)"), withCharts,
+                             window.get()),
+                  std::optional(file));
+        EXPECT_EQ(seen, shown);
+        EXPECT_EQ(withCharts, !shown);
+
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        withCharts = shown;
+        answer(!shown);
+        EXPECT_TRUE(askPrinter(printer, withCharts, window.get()));
+        EXPECT_EQ(seen, shown);
+        EXPECT_EQ(withCharts, !shown);
+    }
 }
 
 TEST_F(ReportWindowTest, GraficiShowsOneSetOfSeriesInTheSelectedUnits) {
