@@ -72,16 +72,17 @@ std::array<QRectF, HeadPicture::kSensors> HeadPicture::sensorCircles() const {
 }
 
 QRectF HeadPicture::sensorLabel(int sensor, const QString& text) const {
-    const QRectF circle = sensorCircles()[sensor];
+    const std::array<QRectF, kSensors> circles = sensorCircles();
+    const QRectF circle = circles[sensor];
     const QSizeF size(fontMetrics().horizontalAdvance(text) + 2, fontMetrics().height());
     // Away from the other circles: the left cell's label on its left, the
-    // gauge's under it, the others on their right.
+    // gauge's under it and the lower cells, the others on their right.
     QRectF label(QPointF(), size);
     if (sensor == 2) {
         label.moveTopRight(
             QPointF(circle.left() - kLabelGap, circle.center().y() - size.height() / 2));
     } else if (sensor == 3) {
-        label.moveTop(circle.bottom() + kLabelGap);
+        label.moveTop(qMax(circle.bottom(), circles[1].bottom()) + kLabelGap);
         label.moveLeft(circle.center().x() - size.width() / 2);
     } else {
         label.moveTopLeft(
