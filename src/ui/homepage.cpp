@@ -42,7 +42,8 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     sideBox->setObjectName(QStringLiteral("HomeSide"));
     auto* side = new QVBoxLayout(sideBox);
     side->setContentsMargins(0, 0, 0, 0);
-    side->addWidget(picture, 2);
+    picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    side->addWidget(picture, 1);
     auto* status = new GridView(app.grids()[QStringLiteral("DBSTATUS")], this);
     auto* environment = new GridView(app.grids()[QStringLiteral("Ambiente")], this);
     // The grids whole under the picture, which takes what they leave.
@@ -50,6 +51,8 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     environment->setShownWhole(20);
     side->addWidget(status);
     side->addWidget(environment);
+    // Keeps the grids at the top while the picture is hidden (no head).
+    side->addStretch(0);
 
     charts_ = new LiveCharts(app.engine().scope(), this);
     // The sweep length is stored with the settings (BaseTempi).
