@@ -258,7 +258,8 @@ TEST_F(LayoutFitTest, EveryTextFitsAtBothSizesInBothLanguages) {
     fillWithWideValues();
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         window->resize(size);
-        for (int language : {0, 1}) {
+        // English first: both languages are measured after a switch.
+        for (int language : {1, 0}) {
             app.lingua(language);
             const QStringList problems = whatDoesNotFit();
             const QString at = QStringLiteral("%1x%2, language %3")
