@@ -2584,6 +2584,17 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::PowerPanel</name>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::QtPrompts</name>
     <message>
         <source>Yes</source>
@@ -2926,6 +2937,10 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Flight test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures only: %1 brings back the full view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2586,6 +2586,17 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::PowerPanel</name>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::QtPrompts</name>
     <message>
         <source>Yes</source>
@@ -2929,6 +2940,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Flight test</source>
         <translation>Test di volo</translation>
+    </message>
+    <message>
+        <source>Measures only: %1 brings back the full view</source>
+        <translation>Solo misure: %1 torna alla vista completa</translation>
     </message>
 </context>
 </TS>

@@ -208,7 +208,10 @@ runs::TestRun::Hooks Orchestrator::testRunHooks() {
         engine_.oneSecond();
         unsaved_.testSecond(bench_.T);
     };
-    hooks.ended = [this] { unsaved_.testEnded(); };
+    hooks.ended = [this] {
+        unsaved_.testEnded();
+        emit testEnded();
+    };
     hooks.SetDrone = [this] { certificates_.SetDrone(); };
     hooks.refusedWhileWorking = [this] { return background_.refuse(); };
     return hooks;

@@ -163,6 +163,8 @@ class Orchestrator : public QObject {
     void quitRequested(int exitCode);
     // The language changed: every shown text should be retranslated.
     void languageChanged();
+    // A test was ended: its history is whole.
+    void testEnded();
 
   private:
     enum class ExitAsk { Operator, NoOne, Answered };

@@ -31,8 +31,31 @@ GridView::GridView(core::TextGrid& grid, QWidget* parent) : QTableView(parent), 
     // often, the headings seldom.
     connect(&proxy_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
-                fitHeadings(from.row(), to.row(), from.column(), to.column());
+                if (!shownWhole_) {
+                    fitHeadings(from.row(), to.row(), from.column(), to.column());
+                    return;
+                }
+                // The columns are shared out anew only when a cell outgrows
+                // its own, so live values do not make them jump.
+                for (int row = from.row(); row <= to.row(); ++row) {
+                    for (int column = from.column(); column <= to.column(); ++column) {
+                        if (neededWidth(column, row) > columnWidth(column)) {
+                            fitWhole();
+                            return;
+                        }
+                    }
+                }
             });
+    connect(&proxy_, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (shownWhole_) {
+            fitWhole();
+        }
+    });
+    connect(&proxy_, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (shownWhole_) {
+            fitWhole();
+        }
+    });
     connect(&proxy_, &QAbstractItemModel::modelReset, this, &GridView::fitAll);
     connect(&proxy_, &QAbstractItemModel::columnsInserted, this, &GridView::fitAll);
     fitAll();
@@ -44,6 +67,55 @@ int GridView::neededWidth(int column, int row) const {
         return 0;
     }
     return sizeHintForIndex(index).width() + 2;
+}
+
+int GridView::neededWidth(int column) const {
+    int needed = 0;
+    for (int row = 0; row < qMin(proxy_.rowCount(), kMeasuredRows); ++row) {
+        needed = qMax(needed, neededWidth(column, row));
+    }
+    return needed;
+}
+
+void GridView::setShownWhole(int rowHeight) {
+    shownWhole_ = true;
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    // The columns are shared out here, to the last pixel.
+    horizontalHeader()->setStretchLastSection(false);
+    fitWhole();
+}
+
+void GridView::fitWhole() {
+    const int rows = proxy_.rowCount();
+    const int columns = proxy_.columnCount();
+    setFixedHeight(rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    if (rows == 0 || columns == 0) {
+        return;
+    }
+    QList<int> needed;
+    int others = 0;
+    for (int column = 0; column < columns; ++column) {
+        needed.append(qMax(neededWidth(column), horizontalHeader()->minimumSectionSize()));
+        others += column > 0 ? needed.last() : 0;
+    }
+    const int inside = qMin(viewport()->width(), contentsRect().width());
+    const int first =
+        qMax(horizontalHeader()->minimumSectionSize(), qMin(needed.first(), inside - others));
+    // What is left over goes to every column alike.
+    const int spare = qMax(0, inside - first - others) / columns;
+    int used = first + spare;
+    setColumnWidth(0, used);
+    for (int column = 1; column < columns - 1; ++column) {
+        setColumnWidth(column, needed.at(column) + spare);
+        used += needed.at(column) + spare;
+    }
+    if (columns > 1) {
+        setColumnWidth(columns - 1, qMax(needed.last(), inside - used));
+    }
 }
 
 int GridView::firstColumnLimit() const {
@@ -78,6 +150,10 @@ void GridView::fitHeadings(int firstRow, int lastRow, int firstColumn, int lastC
 }
 
 void GridView::fitAll() {
+    if (shownWhole_) {
+        fitWhole();
+        return;
+    }
     const int rows = proxy_.rowCount();
     const int columns = proxy_.columnCount();
     if (rows == 0 || columns == 0) {
@@ -117,6 +193,10 @@ bool GridView::viewportEvent(QEvent* event) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    if (shownWhole_) {
+        fitWhole();
+        return;
+    }
     if (columnWidth(0) > firstColumnLimit()) {
         setColumnWidth(0, firstColumnLimit());
     }

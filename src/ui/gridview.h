@@ -13,6 +13,10 @@ namespace velmora::ui {
 // heading in row 0 and the first column grows to fit its widest cell, up to
 // what leaves the other columns kFieldRoom pixels each; a first-column text
 // wider than that is elided and shows whole as the cell's tooltip.
+//
+// A grid shown whole (setShownWhole) is as tall as its rows and has no scroll
+// bars: its columns share the view's width by what their widest cells need,
+// the first column giving way (elided, with its tooltip) when they need more.
 class GridView : public QTableView {
     Q_OBJECT
   public:
@@ -26,6 +30,8 @@ class GridView : public QTableView {
     QString elidedText(const QModelIndex& index) const;
     // The widest the first column may grow at the view's present width.
     int firstColumnLimit() const;
+    // Rows of `rowHeight` pixels, all in sight, and columns that fit the cells.
+    void setShownWhole(int rowHeight);
 
   protected:
     bool viewportEvent(QEvent* event) override;
@@ -40,8 +46,12 @@ class GridView : public QTableView {
     };
     void fitHeadings(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void fitAll();
+    // Shown whole: the height of every row, the columns shared out anew.
+    void fitWhole();
     int neededWidth(int column, int row) const;
+    int neededWidth(int column) const;
     ColourProxy proxy_;
+    bool shownWhole_ = false;
 };
 
 }  // namespace velmora::ui

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace velmora::ui {
 
@@ -10,16 +11,24 @@ namespace {
 const QStringList kShown{"bolla",   "bolla2",   "Sha1",    "sha2",       "sha3",
                          "Sha4",    "lsha1",    "lsha2",   "lsha3",      "lsha4",
                          "showerr", "showerr1", "pcarico", "pcaricoMin", "pcaricoMax"};
+const QString kCircles[HeadPicture::kSensors] = {"Sha1", "sha2", "sha3", "Sha4"};
+const QString kLabels[HeadPicture::kSensors] = {"lsha1", "lsha2", "lsha3", "lsha4"};
 // The indicators' coordinates are those of a 280 x 420 picture, centre at (140, 270).
 constexpr double kDesignWidth = 280;
 constexpr double kDesignHeight = 420;
+const QPointF kCentre(140, 270);
+constexpr double kHeadRadius = 100;
+constexpr double kCircleRadius = 12;
+constexpr double kAlarmBandHeight = 70;
+constexpr double kLabelGap = 3;
 }  // namespace
 
 HeadPicture::HeadPicture(core::FieldStore& fields, QWidget* parent)
     : QFrame(parent), fields_(fields) {
     setObjectName(QStringLiteral("Ftestadimisura"));
     setFrameShape(QFrame::StyledPanel);
-    setMinimumSize(220, 330);
+    // Small enough to leave the status grids whole under it at 1280 x 800.
+    setMinimumSize(160, 200);
     connect(&fields_, &core::FieldStore::changed, this, &HeadPicture::onField);
 }
 
@@ -29,46 +38,103 @@ void HeadPicture::onField(const QString& name) {
     }
 }
 
+double HeadPicture::scale() const {
+    return qMin(width() / kDesignWidth, height() / kDesignHeight);
+}
+
+QPointF HeadPicture::origin() const {
+    return {(width() - kDesignWidth * scale()) / 2, (height() - kDesignHeight * scale()) / 2};
+}
+
+QPointF HeadPicture::fromDesign(QPointF design) const {
+    return origin() + design * scale();
+}
+
 QPointF HeadPicture::toWidget(const QString& positionField) const {
     const QStringList xy = fields_.text(positionField).split(QLatin1Char(','));
     const double x = xy.size() == 2 ? xy.at(0).toDouble() : 130;
     const double y = xy.size() == 2 ? xy.at(1).toDouble() : 260;
-    return {(x + 10) * width() / kDesignWidth, (y + 11) * height() / kDesignHeight};
+    return fromDesign({x + 10, y + 11});
+}
+
+std::array<QRectF, HeadPicture::kSensors> HeadPicture::sensorCircles() const {
+    std::array<QRectF, kSensors> circles;
+    const double r = kCircleRadius * scale();
+    for (int cell = 0; cell < kSensors; ++cell) {
+        // The three upper cells 120 degrees apart, the lower gauge below the centre.
+        const double angle = cell < 3 ? (-90 + 120 * cell) * M_PI / 180 : M_PI / 2;
+        const double distance = kHeadRadius * (cell < 3 ? 0.7 : 0.25);
+        const QPointF at =
+            fromDesign(kCentre + QPointF(std::cos(angle), std::sin(angle)) * distance);
+        circles[cell] = QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    }
+    return circles;
+}
+
+QRectF HeadPicture::sensorLabel(int sensor, const QString& text) const {
+    const std::array<QRectF, kSensors> circles = sensorCircles();
+    const QRectF circle = circles[sensor];
+    const QSizeF size(fontMetrics().horizontalAdvance(text) + 2, fontMetrics().height());
+    // Away from the other circles: the left cell's label on its left, the
+    // gauge's under it and the lower cells, the others on their right.
+    QRectF label(QPointF(), size);
+    if (sensor == 2) {
+        label.moveTopRight(
+            QPointF(circle.left() - kLabelGap, circle.center().y() - size.height() / 2));
+    } else if (sensor == 3) {
+        label.moveTop(qMax(circle.bottom(), circles[1].bottom()) + kLabelGap);
+        label.moveLeft(circle.center().x() - size.width() / 2);
+    } else {
+        label.moveTopLeft(
+            QPointF(circle.right() + kLabelGap, circle.center().y() - size.height() / 2));
+    }
+    // Inside the picture.
+    label.moveLeft(qBound(0.0, label.left(), qMax(0.0, width() - label.width())));
+    return label;
+}
+
+QRectF HeadPicture::alarmBand() const {
+    return {0, origin().y(), double(width()), kAlarmBandHeight * scale()};
+}
+
+QColor HeadPicture::alarmBandColour() {
+    return {0xB0, 0x00, 0x00};
+}
+
+QColor HeadPicture::alarmTextColour() {
+    return Qt::white;
 }
 
 void HeadPicture::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double sx = width() / kDesignWidth;
-    const double sy = height() / kDesignHeight;
-    const QPointF centre(140 * sx, 270 * sy);
-    const double radius = 100 * qMin(sx, sy);
+    const double s = scale();
+    const QColor ink(0x44, 0x54, 0x6A);
 
-    // The head and its three upper cells 120 degrees apart, the lower gauge below.
-    p.setPen(QPen(QColor(0x44, 0x54, 0x6A), 2));
+    p.setPen(QPen(ink, 2));
     p.setBrush(QColor(0xE4, 0xDC, 0xD6));
-    p.drawEllipse(centre, radius, radius);
-    const QString circles[4] = {"Sha1", "sha2", "sha3", "Sha4"};
-    const QString labels[4] = {"lsha1", "lsha2", "lsha3", "lsha4"};
-    for (int cell = 0; cell < 4; ++cell) {
-        const double angle = cell < 3 ? (-90 + 120 * cell) * M_PI / 180 : M_PI / 2;
-        const double distance = cell < 3 ? radius * 0.7 : radius * 0.25;
-        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * distance;
-        const bool alarm = fields_.visible(circles[cell]) && fields_.contains(circles[cell]);
+    p.drawEllipse(fromDesign(kCentre), kHeadRadius * s, kHeadRadius * s);
+    const std::array<QRectF, kSensors> circles = sensorCircles();
+    for (int cell = 0; cell < kSensors; ++cell) {
+        const bool alarm = fields_.visible(kCircles[cell]) && fields_.contains(kCircles[cell]);
+        p.setPen(QPen(ink, 2));
         p.setBrush(alarm ? QColor(Qt::red) : QColor(0x89, 0xE0, 0xB7));
-        p.drawEllipse(at, 12 * sx, 12 * sx);
+        p.drawEllipse(circles[cell]);
         if (alarm) {
-            p.drawText(at + QPointF(16 * sx, 4), fields_.text(labels[cell]));
+            const QString text = fields_.text(kLabels[cell]);
+            p.setPen(ink);
+            p.drawText(sensorLabel(cell, text), Qt::AlignCenter, text);
         }
     }
+    p.setPen(QPen(ink, 2));
 
     // The level indicator: a star; the horizontal force: a red dot.
     if (fields_.visible(QStringLiteral("bolla"))) {
         const QPointF star = toWidget(QStringLiteral("bolla"));
         QPainterPath path;
         for (int i = 0; i < 10; ++i) {
-            const double r = (i % 2 == 0 ? 11 : 5) * sx;
+            const double r = (i % 2 == 0 ? 11 : 5) * s;
             const double a = -M_PI / 2 + i * M_PI / 5;
             const QPointF v = star + QPointF(std::cos(a), std::sin(a)) * r;
             i == 0 ? path.moveTo(v) : path.lineTo(v);
@@ -78,30 +144,16 @@ void HeadPicture::paintEvent(QPaintEvent* event) {
         p.drawPath(path);
     }
     p.setBrush(Qt::red);
-    p.drawEllipse(toWidget(QStringLiteral("bolla2")), 8 * sx, 8 * sx);
+    p.drawEllipse(toWidget(QStringLiteral("bolla2")), 8 * s, 8 * s);
 
-    // Alarm panels over the picture.
-    if (fields_.visible(QStringLiteral("showerr")) && fields_.contains(QStringLiteral("showerr"))) {
-        const QRectF band(0, 0, width(), 70 * sy);
-        p.fillRect(band, Qt::red);
-        p.setPen(Qt::blue);
-        QFont f = font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.6);
-        p.setFont(f);
-        p.drawText(band.adjusted(0, 4, 0, -band.height() / 2), Qt::AlignCenter,
-                   fields_.text(QStringLiteral("showerr")));
-        p.setFont(font());
-        p.drawText(band.adjusted(0, band.height() / 2, 0, 0), Qt::AlignCenter,
-                   fields_.text(QStringLiteral("showerr1")));
-    }
+    paintAlarm(p);
 
     // The load bar: how much of the bench's capacity is in use.
     const double minimum = fields_.text(QStringLiteral("pcaricoMin")).toDouble();
     const double maximum = fields_.text(QStringLiteral("pcaricoMax")).toDouble();
     const double position = fields_.text(QStringLiteral("pcarico")).toDouble();
-    const QRectF bar(10 * sx, height() - 22 * sy, width() - 20 * sx, 12 * sy);
-    p.setPen(QPen(QColor(0x44, 0x54, 0x6A), 1));
+    const QRectF bar(fromDesign({10, kDesignHeight - 22}), QSizeF(260 * s, 12 * s));
+    p.setPen(QPen(ink, 1));
     p.setBrush(Qt::white);
     p.drawRect(bar);
     if (maximum > minimum) {
@@ -109,6 +161,34 @@ void HeadPicture::paintEvent(QPaintEvent* event) {
         p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()),
                    QColor(0x20, 0x60, 0xC0));
     }
+}
+
+// The alarm over the picture: white on dark red, so it reads at a glance;
+// texts too long for the band are cut with an ellipsis.
+void HeadPicture::paintAlarm(QPainter& p) {
+    if (!fields_.visible(QStringLiteral("showerr")) ||
+        !fields_.contains(QStringLiteral("showerr"))) {
+        return;
+    }
+    const QRectF band = alarmBand();
+    p.fillRect(band, alarmBandColour());
+    p.setPen(alarmTextColour());
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.4);
+    const QRectF upper = band.adjusted(4, 2, -4, -band.height() / 2);
+    const QRectF lower = band.adjusted(4, band.height() / 2, -4, -2);
+    p.setFont(title);
+    p.drawText(upper, Qt::AlignCenter,
+               p.fontMetrics().elidedText(fields_.text(QStringLiteral("showerr")), Qt::ElideRight,
+                                          int(upper.width())));
+    QFont detail = font();
+    detail.setBold(true);
+    p.setFont(detail);
+    p.drawText(lower, Qt::AlignCenter,
+               p.fontMetrics().elidedText(fields_.text(QStringLiteral("showerr1")), Qt::ElideRight,
+                                          int(lower.width())));
+    p.setFont(font());
 }
 
 }  // namespace velmora::ui

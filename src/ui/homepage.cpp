@@ -42,11 +42,17 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     sideBox->setObjectName(QStringLiteral("HomeSide"));
     auto* side = new QVBoxLayout(sideBox);
     side->setContentsMargins(0, 0, 0, 0);
-    side->addWidget(picture, 2);
+    picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    side->addWidget(picture, 1);
     auto* status = new GridView(app.grids()[QStringLiteral("DBSTATUS")], this);
     auto* environment = new GridView(app.grids()[QStringLiteral("Ambiente")], this);
-    side->addWidget(status, 1);
-    side->addWidget(environment, 1);
+    // The grids whole under the picture, which takes what they leave.
+    status->setShownWhole(20);
+    environment->setShownWhole(20);
+    side->addWidget(status);
+    side->addWidget(environment);
+    // Keeps the grids at the top while the picture is hidden (no head).
+    side->addStretch(0);
 
     charts_ = new LiveCharts(app.engine().scope(), this);
     // The sweep length is stored with the settings (BaseTempi).
@@ -144,11 +150,9 @@ QWidget* HomePage::buildMeasures(app::Orchestrator& app) {
     QFont bold = grid->font();
     bold.setBold(true);
     grid->setFont(bold);
-    // Fourteen rows and four columns in the middle column of a 1280 x 800
-    // window: the first column fits its captions, the values take 72 pixels.
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setColumnWidth(1, 72);
-    grid->setColumnWidth(2, 72);
+    // Fourteen rows and four columns, whole, in the middle column of a
+    // 1280 x 800 window.
+    grid->setShownWhole(18);
     app::MeasureEngine& engine = app.engine();
     connect(grid, &QTableView::clicked, &engine,
             [&engine](const QModelIndex& i) { engine.DBMEASURESClick(i.row()); });

@@ -24,6 +24,7 @@
 #include "ui/livecharts.h"
 #include "ui/overlays.h"
 #include "ui/pages.h"
+#include "ui/powerpanel.h"
 #include "ui/reportprinting.h"
 #include "ui/resultchartspage.h"
 #include "ui/settingspage.h"
@@ -238,22 +239,14 @@ QWidget* MainWindow::buildTopBar() {
     llink_->installEventFilter(this);
     binder_->bind(llink_);
 
-    auto* power = new QFrame(bar);
-    power->setObjectName(names::kPowerPanel);
-    power->setFrameShape(QFrame::Panel);
-    auto* powerLayout = new QHBoxLayout(power);
-    powerButton_ = new QPushButton(QStringLiteral("Power"), power);
-    powerButton_->setObjectName(QStringLiteral("Power"));
-    powerLayout->addWidget(powerButton_);
-    binder_->bind(power);
-    connect(powerButton_, &QPushButton::clicked, &link, [&link] { link.PowerClick(); });
+    power_ = new PowerPanel(app_, *binder_, bar);
 
     layout->addWidget(portSelector_);
     layout->addWidget(linkPanel_);
     layout->addWidget(link1_);
     layout->addWidget(llink_);
     layout->addStretch(1);
-    layout->addWidget(power);
+    layout->addWidget(power_);
     return bar;
 }
 
@@ -375,6 +368,7 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::retranslate() {
     staleLook_->retranslate();
+    power_->retranslate();
     const QString caption = app_.fields().text(QStringLiteral("FVelmora"));
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Velmora") : caption);
     const QHash<QString, QString> menuCaptions{

@@ -29,6 +29,7 @@ class CalibrationPage;
 class DataInputPage;
 class DetailPage;
 class PhotoPage;
+class PowerPanel;
 class HeadPage;
 class HistoryPage;
 class ReportPrinting;
@@ -80,7 +81,7 @@ class MainWindow : public QMainWindow {
     QTabWidget* tabs_ = nullptr;
     QComboBox* portSelector_ = nullptr;
     QPushButton* linkPanel_ = nullptr;
-    QPushButton* powerButton_ = nullptr;
+    PowerPanel* power_ = nullptr;
     QCheckBox* link1_ = nullptr;
     QLabel* llink_ = nullptr;
     QPushButton* start_ = nullptr;

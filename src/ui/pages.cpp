@@ -200,6 +200,9 @@ AnalysisPage::AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
+        // A weight of four digits and three decimals shows whole.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-1799.000")) +
+                              12);
         binder.bind(edit);
         addRow(edit);
     }
@@ -221,7 +224,13 @@ AnalysisPage::AnalysisPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     form->addLayout(buttons, kRows, 0, 1, 4);
     form->setRowStretch(kRows + 1, 1);
     layout->addLayout(form, 1);
-    layout->addWidget(new GridView(app.grids()[QStringLiteral("gstorico1")], this), 3);
+    // The results whole, with room under them.
+    auto* results = new GridView(app.grids()[QStringLiteral("gstorico1")], this);
+    results->setShownWhole(22);
+    auto* right = new QVBoxLayout;
+    right->addWidget(results);
+    right->addStretch(1);
+    layout->addLayout(right, 3);
     retranslate();
 }
 

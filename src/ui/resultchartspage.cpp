@@ -84,6 +84,7 @@ ResultChartsPage::ResultChartsPage(app::Orchestrator& app, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartArea_, 1);
     layout->addWidget(save_, 0, Qt::AlignLeft);
+    connect(&app_, &app::Orchestrator::testEnded, this, &ResultChartsPage::testEnded);
     retranslate();
 }
 
@@ -95,7 +96,28 @@ void ResultChartsPage::ShowGraficiClick() {
     app_.AddLogbook(QStringLiteral("Visualizza certificato"));
     emit showRequested();
     built_ = true;
+    endedTestShown_ = true;
     rebuild();
+}
+
+void ResultChartsPage::testEnded() {
+    endedTestShown_ = false;
+    if (isVisible()) {
+        showEndedTest();
+    }
+}
+
+void ResultChartsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showEndedTest();
+}
+
+void ResultChartsPage::showEndedTest() {
+    if (!endedTestShown_) {
+        endedTestShown_ = true;
+        built_ = true;
+        rebuild();
+    }
 }
 
 void ResultChartsPage::rebuild() {

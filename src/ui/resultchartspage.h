@@ -22,7 +22,8 @@ namespace velmora::ui {
 
 // The "Grafici" tab: the five result charts of the test in the history table,
 // in the selected units. They are rebuilt from the table's texts on every
-// press of "Grafici", into the same seven series each time: the titles at
+// press of "Grafici", and when the tab is shown after a test ended (at once
+// when it is on show then), into the same seven series each time: the titles at
 // once, the series when a worker thread has read the history. The charts can
 // be saved as a PNG picture (button or context menu).
 class ResultChartsPage : public QWidget {
@@ -52,7 +53,13 @@ class ResultChartsPage : public QWidget {
     // The page wants to be the tab on show.
     void showRequested();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    // The history of a test that ended since the charts were last built.
+    void testEnded();
+    void showEndedTest();
     void savePngClick();
     void showBuilt();
     void showNextChart();
@@ -70,6 +77,7 @@ class ResultChartsPage : public QWidget {
     QPushButton* save_ = nullptr;
     QAction* saveAction_ = nullptr;
     bool built_ = false;
+    bool endedTestShown_ = true;
     // The series being read on a worker thread (null when none is).
     QFutureWatcher<report::ResultCharts>* building_ = nullptr;
     // A reading being put in place a chart at a time, from nextChart_ on.

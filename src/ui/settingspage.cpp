@@ -91,7 +91,8 @@ QGroupBox* SettingsPage::buildThresholds(FieldBinder& binder) {
     auto* layout = new QVBoxLayout(thresholds_);
     auto* grid = new GridView(app_.grids()[QStringLiteral("ALLARMPAR")], thresholds_);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    layout->addWidget(grid, 1);
+    grid->setShownWhole(20);
+    layout->addWidget(grid);
     auto* buttons = new QHBoxLayout;
     defaults_ = new QPushButton(thresholds_);
     defaults_->setObjectName(QStringLiteral("DefaultPar"));

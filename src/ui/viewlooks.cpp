@@ -130,8 +130,15 @@ ViewLooks::ViewLooks(QMainWindow& window, app::Orchestrator& app, FieldBinder& b
     buildMenu(binder);
     loadBar_ = new CompactLoadBar(app_.fields(), window_.centralWidget());
     StaleLook::markLive(loadBar_);
+    measuresOnlyHint_ = new QLabel(window_.centralWidget());
+    measuresOnlyHint_->setObjectName(QStringLiteral("MeasuresOnlyHint"));
+    measuresOnlyHint_->setAlignment(Qt::AlignCenter);
+    QFont bold = measuresOnlyHint_->font();
+    bold.setBold(true);
+    measuresOnlyHint_->setFont(bold);
     if (auto* column = qobject_cast<QVBoxLayout*>(window_.centralWidget()->layout())) {
         column->insertWidget(1, loadBar_);
+        column->insertWidget(1, measuresOnlyHint_);
     }
     connect(&looks, &Appearance::schemeChanged, this, &ViewLooks::paintScheme);
     connect(&looks, &Appearance::layoutChanged, this, &ViewLooks::applyLayout);
@@ -200,6 +207,9 @@ void ViewLooks::retranslate() {
             action->setText(tr("Hint"));
         } else if (name == QLatin1String("VistaRidotta")) {
             action->setText(tr("Reduced view"));
+            measuresOnlyHint_->setText(
+                tr("Measures only: %1 brings back the full view")
+                    .arg(action->shortcut().toString(QKeySequence::NativeText)));
         } else if (name == QLatin1String("MenuItem8")) {
             action->setText(tr("Example"));
         } else if (name == QLatin1String("ShowFlightTest")) {
@@ -270,6 +280,7 @@ void ViewLooks::applyLayout() {
         pageBeforeMeasures_ = nullptr;
     }
     loadBar_->setVisible(parts.compactLoadBar);
+    measuresOnlyHint_->setVisible(!parts.pages);
 }
 
 bool ViewLooks::eventFilter(QObject* watched, QEvent* event) {

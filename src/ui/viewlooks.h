@@ -74,6 +74,8 @@ class ViewLooks : public QObject {
     app::Orchestrator& app_;
     QList<QAction*> items_;
     CompactLoadBar* loadBar_ = nullptr;
+    // In the measures-only layout: how to get the rest back.
+    QLabel* measuresOnlyHint_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPointer<QWidget> pageBeforeMeasures_;
 };

@@ -191,6 +191,8 @@ bool isLanguageNeutral(const QString& text) {
                                     QStringLiteral("Demo"),
                                     QStringLiteral("Zero"),
                                     QStringLiteral("Power"),
+                                    QStringLiteral("ON"),
+                                    QStringLiteral("OFF"),
                                     QStringLiteral("Freeze"),
                                     QStringLiteral("Freeze 1"),
                                     QStringLiteral("Freeze 2"),

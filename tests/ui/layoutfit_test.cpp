@@ -6,9 +6,12 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -98,8 +101,101 @@ QStringList cutHeadings(const GridView* grid) {
     return cut;
 }
 
+// The tables shown whole, with a value as wide as the widest they show in
+// each cell the program fills.
+struct WholeTable {
+    const char* name;
+    const char* widestValue;
+};
+constexpr WholeTable kWholeTables[] = {{"DBMEASURES", "-1799.00"},
+                                       {"DBSTATUS", "1799.000"},
+                                       {"Ambiente", "1013.25"},
+                                       {"gstorico1", "-1799.00"},
+                                       {"ALLARMPAR", "50000"}};
+
+// A table meant to be seen whole: no scroll bar, its last row in full sight,
+// every cell's text within its column (a first-column heading may be elided
+// when it shows whole as a tooltip).
+QStringList tableProblems(const GridView* grid) {
+    QStringList problems;
+    const QString name = grid->objectName();
+    if (grid->horizontalScrollBar()->isVisible() || grid->verticalScrollBar()->isVisible()) {
+        problems.append(name + QStringLiteral(": a scroll bar"));
+    }
+    const QAbstractItemModel* model = grid->model();
+    const int last = model->rowCount() - 1;
+    const int lastBottom = grid->rowViewportPosition(last) + grid->rowHeight(last);
+    if (grid->rowViewportPosition(last) < 0 || lastBottom > grid->viewport()->height()) {
+        problems.append(QStringLiteral("%1: last row ends at %2 px of %3 px")
+                            .arg(name)
+                            .arg(lastBottom)
+                            .arg(grid->viewport()->height()));
+    }
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int right = grid->columnViewportPosition(column) + grid->columnWidth(column);
+        if (right > grid->viewport()->width()) {
+            problems.append(QStringLiteral("%1: column %2 ends at %3 px of %4 px")
+                                .arg(name)
+                                .arg(column)
+                                .arg(right)
+                                .arg(grid->viewport()->width()));
+        }
+        for (int row = 0; row <= last; ++row) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            const int needed = grid->fontMetrics().horizontalAdvance(text) + margins;
+            const bool elidedWithTip = column == 0 && grid->elidedText(index) == text;
+            if (needed > grid->columnWidth(column) && !elidedWithTip) {
+                problems.append(QStringLiteral("%1 (%2,%3) \"%4\": %5 px for %6 px")
+                                    .arg(name)
+                                    .arg(column)
+                                    .arg(row)
+                                    .arg(text)
+                                    .arg(grid->columnWidth(column))
+                                    .arg(needed));
+            }
+        }
+    }
+    return problems;
+}
+
+// A read-only field whose value is cut short.
+QString cutValue(const QLineEdit* edit) {
+    const int room = edit->contentsRect().width() - 2 * 2 - edit->textMargins().left() -
+                     edit->textMargins().right();  // the line edit's own margin
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+    return needed > room ? QStringLiteral("%1 \"%2\": %3 px for %4 px")
+                               .arg(edit->objectName(), edit->text())
+                               .arg(room)
+                               .arg(needed)
+                         : QString();
+}
+
 class LayoutFitTest : public testing::WindowFixture {
   protected:
+    // Fills the whole tables' empty value cells and the analysis figures with
+    // values as wide as the widest they show.
+    void fillWithWideValues() {
+        for (const WholeTable& table : kWholeTables) {
+            core::TextGrid& grid = app.grids()[QLatin1String(table.name)];
+            for (int row = 1; row < grid.rowCount(); ++row) {
+                for (int column = 1; column < grid.columnCount(); ++column) {
+                    if (grid.cell(column, row).isEmpty()) {
+                        grid.setCell(column, row, QLatin1String(table.widestValue));
+                    }
+                }
+            }
+        }
+        // The drone's weight with the weight unit's three decimals.
+        for (QLineEdit* edit : analysisFigures()) {
+            app.fields().setText(edit->objectName(), QStringLiteral("1799.000"));
+        }
+    }
+    QList<QLineEdit*> analysisFigures() const {
+        QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabSheet12"));
+        return page->findChildren<QLineEdit*>();
+    }
     // The pages that ask for the most room, with what they ask.
     QString tallestPages() const {
         QStringList pages;
@@ -133,6 +229,18 @@ class LayoutFitTest : public testing::WindowFixture {
                     for (const QString& cut : cutHeadings(grid)) {
                         problems.append(prefix + cut);
                     }
+                    for (const WholeTable& table : kWholeTables) {
+                        if (grid->objectName() == QLatin1String(table.name)) {
+                            problems.append(tableProblems(grid));
+                        }
+                    }
+                }
+                auto* edit = qobject_cast<const QLineEdit*>(w);
+                if (edit != nullptr && analysisFigures().contains(edit)) {
+                    const QString cut = cutValue(edit);
+                    if (!cut.isEmpty()) {
+                        problems.append(prefix + cut);
+                    }
                 }
             }
         }
@@ -143,11 +251,15 @@ class LayoutFitTest : public testing::WindowFixture {
 
 // Each text a label, button, check box, radio button, group title or grid
 // heading holds is drawn whole, in both languages, on the smaller and the
-// larger screen most benches have; the window fits either screen.
+// larger screen most benches have; the window fits either screen. The tables
+// meant to be read at a glance show whole, each value within its column, and
+// the analysis figures show whole.
 TEST_F(LayoutFitTest, EveryTextFitsAtBothSizesInBothLanguages) {
+    fillWithWideValues();
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         window->resize(size);
-        for (int language : {0, 1}) {
+        // English first: both languages are measured after a switch.
+        for (int language : {1, 0}) {
             app.lingua(language);
             const QStringList problems = whatDoesNotFit();
             const QString at = QStringLiteral("%1x%2, language %3")

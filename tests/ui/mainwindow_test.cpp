@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "link/fieldnames.h"
 #include "simwindow.h"
 #include "windowfixture.h"
 
@@ -130,6 +131,23 @@ TEST_F(MainWindowTest, TheSweepSliderFollowsBaseTempiAndItsPositionIsSaved) {
     EXPECT_EQ(slider->value(), 120);
     ASSERT_GE(app.config().SalvaDati(path), 0);
     EXPECT_EQ(storedBase(), QByteArray("120"));
+}
+
+// The power panel says in a word what its colour says, whoever changes it:
+// the relay's toggles and the head's own report of its supply.
+TEST_F(MainWindowTest, ThePowerPanelSaysOnOrOffBesideItsColour) {
+    auto* state = window->findChild<QLabel*>(QStringLiteral("ppowerState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isVisible());
+    app.linkControls().Button2Click();  // on, without a question
+    EXPECT_EQ(app.fields().colour(link::names::kPowerPanel), app.bench().ROSSO);
+    EXPECT_EQ(state->text(), QStringLiteral("ON"));
+    app.linkControls().Button2Click();
+    EXPECT_EQ(state->text(), QStringLiteral("OFF"));
+    app.fields().setColour(link::names::kPowerPanel, app.bench().ROSSO);
+    EXPECT_EQ(state->text(), QStringLiteral("ON"));
+    app.lingua(0);
+    EXPECT_EQ(state->text(), QStringLiteral("ON"));
 }
 
 // "Azzera forze" (Ctrl+Z) zeroes what the head weighs, as "Zero" does.

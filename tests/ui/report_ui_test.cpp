@@ -262,6 +262,34 @@ TEST_F(ReportWindowTest, AnEmptyHistoryStillShowsTheChartsTab) {
     }
 }
 
+// After a test ends, the charts tab shows that test when it is next opened,
+// and at once when it is on show: no need for "Grafici" on the table tab.
+TEST_F(ReportWindowTest, TheChartsTabShowsTheTestThatEnded) {
+    const core::TextGrid& history = app.grids()[QStringLiteral("Gstorico")];
+    auto charted = [this] {
+        charts->finishBuilding();
+        return int(charts->allSeries().at(1)->count());
+    };
+    fillHistory(5);
+    app.testRun().endtestClick();  // adds the rows of its end
+    const int ended = history.rowCount() - 1;
+    EXPECT_GT(ended, 5);
+    EXPECT_EQ(pointsShown(), 0);
+    window->tabs()->setCurrentWidget(charts);
+    EXPECT_EQ(charted(), ended);
+    EXPECT_FALSE(app.logbookMemo().text().contains(QStringLiteral("Visualizza certificato")));
+
+    // Opened again with no new test: the charts stand as they are.
+    fillHistory(20);
+    window->tabs()->setCurrentIndex(0);
+    window->tabs()->setCurrentWidget(charts);
+    EXPECT_EQ(charted(), ended);
+
+    app.testRun().endtestClick();  // while the tab is on show
+    EXPECT_EQ(charted(), history.rowCount() - 1);
+    EXPECT_GT(charted(), 20);
+}
+
 TEST_F(ReportWindowTest, TheChartsAreSavedAsAPngPicture) {
     fillHistory(20);
     window->resize(1200, 800);

@@ -10,15 +10,47 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "app/orchestrator.h"
 #include "fakes.h"
+#include "ui/headpicture.h"
 #include "ui/mainwindow.h"
 #include "ui/viewlooks.h"
 #include "windowfixture.h"
 
 namespace velmora::ui {
 namespace {
+
+// What overlaps on the head picture: two sensors' circles, or a sensor's
+// label (a wide weight) and another sensor's circle; or what leaves the picture.
+QStringList overlapsOn(const HeadPicture& picture) {
+    QStringList found;
+    const auto circles = picture.sensorCircles();
+    const QRectF inside = QRectF(picture.rect());
+    const QString wide = QStringLiteral("-1799.0 gr");
+    for (int a = 0; a < HeadPicture::kSensors; ++a) {
+        if (!inside.contains(circles[a])) {
+            found.append(QStringLiteral("circle %1 leaves the picture").arg(a));
+        }
+        const QRectF label = picture.sensorLabel(a, wide);
+        if (!inside.contains(label)) {
+            found.append(QStringLiteral("label %1 leaves the picture").arg(a));
+        }
+        for (int b = 0; b < HeadPicture::kSensors; ++b) {
+            if (b != a && label.intersects(circles[b])) {
+                found.append(QStringLiteral("label %1 on circle %2").arg(a).arg(b));
+            }
+            // Circles are round: apart when their centres are two radii apart.
+            const QPointF between = circles[a].center() - circles[b].center();
+            const double apart = std::hypot(between.x(), between.y());
+            if (b > a && apart < (circles[a].width() + circles[b].width()) / 2) {
+                found.append(QStringLiteral("circles %1 and %2").arg(a).arg(b));
+            }
+        }
+    }
+    return found;
+}
 
 // The window on fake ports. With VELMORA_SHOTS set to a folder, the tests that
 // show a layout or the example also save a picture of the window there.
@@ -54,6 +86,9 @@ TEST_F(ViewLooksTest, ThreeLayoutsShareTheWindowAtBothScreenSizes) {
         const char* file;
         bool pages, side, bars, loadBar;
     };
+    app.fields().setVisible(QStringLiteral("Ftestadimisura"), true);
+    auto* picture = window->findChild<HeadPicture*>();
+    ASSERT_NE(picture, nullptr);
     const Expect layouts[] = {{"reduced", true, false, false, true},
                               {"measures-only", false, true, true, false},
                               {"full", true, true, true, false}};
@@ -76,6 +111,16 @@ TEST_F(ViewLooksTest, ThreeLayoutsShareTheWindowAtBothScreenSizes) {
                 EXPECT_EQ(part("Panel8")->isVisible(), e.bars) << what.toStdString();
                 EXPECT_EQ(window->statusBar()->isVisible(), e.bars) << what.toStdString();
                 EXPECT_EQ(part("pcaricoCompact")->isVisible(), e.loadBar) << what.toStdString();
+                // The measures alone say how to get the rest back.
+                auto* hint = window->findChild<QLabel*>(QStringLiteral("MeasuresOnlyHint"));
+                ASSERT_NE(hint, nullptr);
+                EXPECT_EQ(hint->isVisible(), !e.pages) << what.toStdString();
+                EXPECT_TRUE(hint->text().contains(QStringLiteral("Ctrl+R"))) << what.toStdString();
+                if (e.side) {
+                    EXPECT_TRUE(picture->isVisible()) << what.toStdString();
+                    EXPECT_EQ(overlapsOn(*picture).join(QLatin1Char(',')), QString())
+                        << what.toStdString();
+                }
                 for (const char* shown : {"PageControl1", "DisplaySpinta"}) {
                     expectInside(shown);
                 }
@@ -92,6 +137,29 @@ TEST_F(ViewLooksTest, ThreeLayoutsShareTheWindowAtBothScreenSizes) {
             }
         }
     }
+}
+
+// However the layouts shape the head picture, its sensors' circles keep
+// apart and their labels stay off the other circles; the alarm over it reads
+// in good contrast (4.5:1 at least).
+TEST_F(ViewLooksTest, TheHeadPictureKeepsItsCirclesApartAtAnyShape) {
+    HeadPicture picture(app.fields());
+    for (const QSize& size : {QSize(160, 200), QSize(300, 290), QSize(600, 250), QSize(250, 700),
+                              QSize(900, 900), QSize(220, 330)}) {
+        picture.resize(size);
+        EXPECT_EQ(overlapsOn(picture).join(QLatin1Char(',')), QString())
+            << size.width() << "x" << size.height();
+    }
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double text = luminance(HeadPicture::alarmTextColour());
+    const double band = luminance(HeadPicture::alarmBandColour());
+    EXPECT_GE((qMax(text, band) + 0.05) / (qMin(text, band) + 0.05), 4.5);
 }
 
 TEST_F(ViewLooksTest, MeasuresOnlyHoldsTheLiveMeasuresAndGivesThePageBack) {
