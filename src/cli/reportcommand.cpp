@@ -13,7 +13,9 @@
 #include "core/systemclock.h"
 #include "files/inifile.h"
 #include "render/pdffile.h"
+#include "render/picturefile.h"
 #include "report/chartpage.h"
+#include "report/reportpictures.h"
 #include "report/resultcharts.h"
 
 namespace velmora::cli {
@@ -105,6 +107,11 @@ int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
     }
     report::ReportDocument document =
         report::ReportDocument::build(app.fields(), history, units, file.pageWidth());
+    // The pictures are named as the window names them: in the data folder.
+    document.placePictures(report::firstPagePictures(app.fields(), o.dataFolder));
+    for (const QString& problem : render::pictureProblems(document.page(0))) {
+        err << "velmora-cli: " << problem << ": the report is printed without it\n";
+    }
     if (o.charts) {
         document.appendPage(
             report::chartPage(report::buildResultCharts(history, app.fields(), units),

@@ -114,7 +114,7 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
     EXPECT_EQ(t.at(13), QStringLiteral("Drone weight: 1160.000[gr]"));
     // The autonomy keeps its own unit: no "45 SecSec".
     EXPECT_EQ(t.at(14),
-              QStringLiteral("Time and hour: 12/03/2026   10:15          Test time:   45 Sec"));
+              QStringLiteral("Time and hour: 3/12/2026   10:15 AM          Test time:   45 Sec"));
     // The density variation comes from the density recorded for the test.
     EXPECT_EQ(t.at(16), QStringLiteral("Temperature : 20.0°C    Pressure: 1013[mbar]    "
                                        "Humidity: 45 %    Air density : 1.198[kg/m3]    "

@@ -1,0 +1,165 @@
+#include "operatorgroup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/orchestrator.h"
+#include "render/picturefile.h"
+#include "report/reportpictures.h"
+#include "ui/fieldbinder.h"
+
+namespace velmora::ui {
+
+namespace {
+// The operator's and the company's fields, in the order shown.
+const char* const kTextFields[] = {
+    "toperatore",        "tnomecertificatore",     "Tindirizzocertificatore",
+    "tcapcertificatore", "Ttelefonocertificatore", "TMailCertificatore"};
+// The fields the window caption and the status bar show.
+const char* const kCaptionFields[] = {"toperatore", "tnomecertificatore", "Ttelefonocertificatore",
+                                      "TMailCertificatore"};
+const char* const kPictureFields[] = {"tlogo", "timmaginefiera"};
+constexpr QSize kPreviewSize(160, 64);
+}  // namespace
+
+OperatorGroup::OperatorGroup(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
+    : QGroupBox(parent), app_(app) {
+    setObjectName(QStringLiteral("GruppoOperatore"));
+    auto* form = new QFormLayout(this);
+    auto row = [this, form](QWidget* field) {
+        auto* label = new QLabel(this);
+        labels_.append(label);
+        form->addRow(label, field);
+    };
+    for (const char* name : kTextFields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        binder.bind(edit);
+        row(edit);
+    }
+    for (const char* name : kCaptionFields) {
+        // The caption follows an edit once it is done, not at every key.
+        auto* edit = findChild<QLineEdit*>(QLatin1String(name));
+        connect(edit, &QLineEdit::editingFinished, &app_.settings(),
+                &app::BenchSettings::showCertifier);
+    }
+    for (const char* name : kPictureFields) {
+        row(pictureRow(name, binder));
+    }
+    connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
+        for (const PictureRow& r : std::as_const(pictures_)) {
+            if (r.field->objectName() == name) {
+                showPicture(r);
+            }
+        }
+    });
+    retranslate();
+}
+
+QWidget* OperatorGroup::pictureRow(const char* name, FieldBinder& binder) {
+    auto* box = new QWidget(this);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QHBoxLayout;
+    PictureRow r;
+    r.field = new QLineEdit(box);
+    r.field->setObjectName(QLatin1String(name));
+    binder.bind(r.field);
+    auto* choose = new QPushButton(box);
+    choose->setObjectName(QLatin1String(name) + QStringLiteral("Choose"));
+    line->addWidget(r.field, 1);
+    line->addWidget(choose);
+    column->addLayout(line);
+    auto* shown = new QHBoxLayout;
+    r.preview = new QLabel(box);
+    r.preview->setObjectName(QLatin1String(name) + QStringLiteral("Preview"));
+    r.preview->setFixedSize(kPreviewSize);
+    r.preview->setAlignment(Qt::AlignCenter);
+    r.preview->setFrameShape(QFrame::StyledPanel);
+    r.preview->setWordWrap(true);
+    r.folder = new QLabel(box);
+    r.folder->setObjectName(QLatin1String(name) + QStringLiteral("Folder"));
+    r.folder->setWordWrap(true);
+    r.folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    shown->addWidget(r.preview);
+    shown->addWidget(r.folder, 1);
+    column->addLayout(shown);
+    pictures_.append(r);
+    chooseButtons_.append(choose);
+    connect(choose, &QPushButton::clicked, this, [this, r] { choosePicture(r); });
+    connect(r.field, &QLineEdit::editingFinished, this, [this, r] { showPicture(r); });
+    showPicture(r);
+    return box;
+}
+
+QString OperatorGroup::dataFolder() const {
+    return app_.bench().CURRENTDIR;
+}
+
+void OperatorGroup::choosePicture(const PictureRow& row) {
+    const QString current = report::picturePath(row.field->text(), dataFolder());
+    const QString start = current.isEmpty() || !QFileInfo(current).dir().exists()
+                              ? dataFolder()
+                              : QFileInfo(current).absolutePath();
+    const auto chosen = app_.context().prompts.openFileNameIn(
+        tr("Choose the picture"), start,
+        tr("Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;All files (*)"));
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    const QFileInfo info(*chosen);
+    // A picture in the data folder is kept by its name, as the default is.
+    const bool inDataFolder =
+        QDir(info.absolutePath()) == QDir(QFileInfo(dataFolder()).absoluteFilePath());
+    const QString stored =
+        inDataFolder ? info.fileName() : QDir::toNativeSeparators(info.absoluteFilePath());
+    app_.fields().setText(row.field->objectName(), stored);
+}
+
+void OperatorGroup::showPicture(const PictureRow& row) {
+    const QString path = report::picturePath(row.field->text(), dataFolder());
+    row.preview->setPixmap(QPixmap());
+    if (path.isEmpty()) {
+        row.folder->clear();
+        row.preview->setText(tr("No picture"));
+        return;
+    }
+    row.folder->setText(
+        tr("Folder: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    const render::LoadedPicture picture = render::PictureFile::load(path);
+    if (picture.image.isNull()) {
+        row.preview->setText(QFileInfo::exists(path) ? tr("Not a readable picture")
+                                                     : tr("Not found"));
+        row.preview->setToolTip(picture.problem);
+        return;
+    }
+    row.preview->setToolTip(QDir::toNativeSeparators(path));
+    row.preview->setPixmap(QPixmap::fromImage(picture.image.scaled(
+        kPreviewSize - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void OperatorGroup::retranslate() {
+    setTitle(tr("Operator"));
+    const QStringList captions{tr("Operator's name"), tr("Certifying company"),
+                               tr("Address"),         tr("Postcode"),
+                               tr("Phone"),           tr("Email"),
+                               tr("Logo picture"),    tr("Fair picture")};
+    for (int i = 0; i < labels_.size(); ++i) {
+        labels_.at(i)->setText(captions.at(i));
+    }
+    for (QWidget* button : std::as_const(chooseButtons_)) {
+        static_cast<QPushButton*>(button)->setText(tr("Choose…"));
+    }
+    for (const PictureRow& r : std::as_const(pictures_)) {
+        showPicture(r);
+    }
+}
+
+}  // namespace velmora::ui
