@@ -26,7 +26,7 @@ const char* const kTextFields[] = {
 const char* const kCaptionFields[] = {"toperatore", "tnomecertificatore", "Ttelefonocertificatore",
                                       "TMailCertificatore"};
 const char* const kPictureFields[] = {"tlogo", "timmaginefiera"};
-constexpr QSize kPreviewSize(160, 64);
+constexpr QSize kPreviewSize(96, 50);
 }  // namespace
 
 OperatorGroup::OperatorGroup(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
@@ -50,8 +50,12 @@ OperatorGroup::OperatorGroup(app::Orchestrator& app, FieldBinder& binder, QWidge
         connect(edit, &QLineEdit::editingFinished, &app_.settings(),
                 &app::BenchSettings::showCertifier);
     }
+    // A picture's caption over its row, which takes the group's whole width.
     for (const char* name : kPictureFields) {
-        row(pictureRow(name, binder));
+        auto* label = new QLabel(this);
+        labels_.append(label);
+        form->addRow(label);
+        form->addRow(pictureRow(name, binder));
     }
     connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
         for (const PictureRow& r : std::as_const(pictures_)) {
@@ -64,9 +68,11 @@ OperatorGroup::OperatorGroup(app::Orchestrator& app, FieldBinder& binder, QWidge
 }
 
 QWidget* OperatorGroup::pictureRow(const char* name, FieldBinder& binder) {
+    // The field with its button over the folder, the preview beside both.
     auto* box = new QWidget(this);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout;
     auto* line = new QHBoxLayout;
     PictureRow r;
     r.field = new QLineEdit(box);
@@ -77,20 +83,20 @@ QWidget* OperatorGroup::pictureRow(const char* name, FieldBinder& binder) {
     line->addWidget(r.field, 1);
     line->addWidget(choose);
     column->addLayout(line);
-    auto* shown = new QHBoxLayout;
+    // A long folder scrolls in its line rather than widening the tab.
+    r.folder = new QLineEdit(box);
+    r.folder->setObjectName(QLatin1String(name) + QStringLiteral("Folder"));
+    r.folder->setReadOnly(true);
+    r.folder->setFrame(false);
+    column->addWidget(r.folder);
+    row->addLayout(column, 1);
     r.preview = new QLabel(box);
     r.preview->setObjectName(QLatin1String(name) + QStringLiteral("Preview"));
     r.preview->setFixedSize(kPreviewSize);
     r.preview->setAlignment(Qt::AlignCenter);
     r.preview->setFrameShape(QFrame::StyledPanel);
     r.preview->setWordWrap(true);
-    r.folder = new QLabel(box);
-    r.folder->setObjectName(QLatin1String(name) + QStringLiteral("Folder"));
-    r.folder->setWordWrap(true);
-    r.folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    shown->addWidget(r.preview);
-    shown->addWidget(r.folder, 1);
-    column->addLayout(shown);
+    row->addWidget(r.preview);
     pictures_.append(r);
     chooseButtons_.append(choose);
     connect(choose, &QPushButton::clicked, this, [this, r] { choosePicture(r); });
@@ -133,6 +139,8 @@ void OperatorGroup::showPicture(const PictureRow& row) {
     }
     row.folder->setText(
         tr("Folder: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    row.folder->setCursorPosition(0);
+    row.folder->setToolTip(row.folder->text());
     const render::LoadedPicture picture = render::PictureFile::load(path);
     if (picture.image.isNull()) {
         row.preview->setText(QFileInfo::exists(path) ? tr("Not a readable picture")

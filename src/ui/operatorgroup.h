@@ -29,7 +29,7 @@ class OperatorGroup : public QGroupBox {
   private:
     struct PictureRow {
         QLineEdit* field = nullptr;
-        QLabel* folder = nullptr;
+        QLineEdit* folder = nullptr;
         QLabel* preview = nullptr;
     };
     QWidget* pictureRow(const char* name, FieldBinder& binder);

@@ -136,10 +136,9 @@ TEST_F(OperatorGroupTest, APictureIsChosenWithTheDialogAndShownWithItsFolder) {
         group()->findChild<QPushButton*>(QLatin1String(c.field) + "Choose")->click();
         EXPECT_EQ(app.fields().text(QLatin1String(c.field)), c.kept);
         EXPECT_EQ(edit(c.field)->text(), c.kept);
-        EXPECT_TRUE(label(QLatin1String(c.field) + "Folder")
-                        ->text()
-                        .endsWith(QDir::toNativeSeparators(c.folder)))
-            << label(QLatin1String(c.field) + "Folder")->text().toStdString();
+        const QString folder =
+            group()->findChild<QLineEdit*>(QLatin1String(c.field) + "Folder")->text();
+        EXPECT_TRUE(folder.endsWith(QDir::toNativeSeparators(c.folder))) << folder.toStdString();
         EXPECT_FALSE(label(QLatin1String(c.field) + "Preview")->pixmap().isNull());
     }
     // Cancelling the dialog changes nothing.
