@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "render/picturefile.h"
@@ -153,6 +154,63 @@ TEST_F(ReportPicturesTest, AMissingOrUnreadablePicturePrintsNothingAndSaysWhy) {
     EXPECT_EQ(darkPixels(image, logoBox(kA4Width)),
               darkPixels(painted(document().page(0)), logoBox(kA4Width)));
     EXPECT_EQ(darkPixels(image, imageBox()), 0);
+}
+
+// The command line's report of a short certificate, with the certifier and
+// the logo of a data folder: the PDF's images and the program's complaints.
+struct CliReport {
+    int images = 0;
+    QString errors;
+};
+
+CliReport cliReport(const QString& folder, const QByteArray& configuration) {
+    const QDir dir(folder);
+    auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("job.vmr"), "[Customer]\nCustomerName=Aero Lab\n");
+    QByteArray table = "Tabella dati Velmora\nx\nNumero righe: 4\n";
+    for (int r = 0; r < 3; ++r) {
+        table += QByteArray::number(r) + ".00;55;-9;3;-2;12.1;18.5;228.0;186;42.00;0;DTempo;\n";
+    }
+    write(QStringLiteral("job.vmt"), table);
+    write(QStringLiteral("Velmora.ini"), configuration);
+    QProcess cli;
+    cli.start(QStringLiteral(VELMORA_CLI_PATH),
+              {QStringLiteral("report"), dir.filePath(QStringLiteral("job.vmr")),
+               dir.filePath(QStringLiteral("job.pdf")), QStringLiteral("--data-dir"), folder});
+    EXPECT_TRUE(cli.waitForFinished(20000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    CliReport out;
+    out.errors = QString::fromUtf8(cli.readAllStandardError());
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"),
+                 {QStringLiteral("-list"), dir.filePath(QStringLiteral("job.pdf"))});
+    images.waitForFinished(20000);
+    // Two heading lines, then one line an image.
+    out.images = int(QString::fromUtf8(images.readAllStandardOutput())
+                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                         .size()) -
+                 2;
+    return out;
+}
+
+TEST_F(ReportPicturesTest, TheCommandLinePrintsTheDataFoldersLogoOrSaysItIsMissing) {
+    blackPicture(QStringLiteral("Marchio.jpg"), {300, 100});
+    const CliReport printed =
+        cliReport(dir.path(), "[Operator]\nAzienda=Banco Prove Srl\nImage=\n");
+    EXPECT_EQ(printed.images, 1);
+    EXPECT_FALSE(printed.errors.contains(QStringLiteral("Marchio.jpg")))
+        << printed.errors.toStdString();
+
+    const CliReport missing =
+        cliReport(dir.path(), "[Interface]\nLingua=1\n[Operator]\nLogo=absent.png\nImage=\n");
+    EXPECT_EQ(missing.images, 0);
+    EXPECT_EQ(missing.errors.count(QStringLiteral("Picture not found")), 1)
+        << missing.errors.toStdString();
+    EXPECT_TRUE(missing.errors.contains(QStringLiteral("absent.png")));
 }
 
 }  // namespace
