@@ -58,8 +58,9 @@ OperatorGroup::OperatorGroup(app::Orchestrator& app, FieldBinder& binder, QWidge
         form->addRow(pictureRow(name, binder));
     }
     connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
+        // While the operator types, the preview waits for the edit's end.
         for (const PictureRow& r : std::as_const(pictures_)) {
-            if (r.field->objectName() == name) {
+            if (r.field->objectName() == name && !r.field->hasFocus()) {
                 showPicture(r);
             }
         }
@@ -162,8 +163,8 @@ void OperatorGroup::retranslate() {
     for (int i = 0; i < labels_.size(); ++i) {
         labels_.at(i)->setText(captions.at(i));
     }
-    for (QWidget* button : std::as_const(chooseButtons_)) {
-        static_cast<QPushButton*>(button)->setText(tr("Choose…"));
+    for (QPushButton* button : std::as_const(chooseButtons_)) {
+        button->setText(tr("Choose…"));
     }
     for (const PictureRow& r : std::as_const(pictures_)) {
         showPicture(r);

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace velmora::app {
 class Orchestrator;
@@ -40,7 +41,7 @@ class OperatorGroup : public QGroupBox {
     app::Orchestrator& app_;
     QList<QLabel*> labels_;
     QList<PictureRow> pictures_;
-    QList<QWidget*> chooseButtons_;
+    QList<QPushButton*> chooseButtons_;
 };
 
 }  // namespace velmora::ui
