@@ -160,6 +160,7 @@ TEST_F(ReportPicturesTest, AMissingOrUnreadablePicturePrintsNothingAndSaysWhy) {
 // the logo of a data folder: the PDF's images and the program's complaints.
 struct CliReport {
     int images = 0;
+    QString text;
     QString errors;
 };
 
@@ -185,6 +186,11 @@ CliReport cliReport(const QString& folder, const QByteArray& configuration) {
     EXPECT_EQ(cli.exitCode(), 0);
     CliReport out;
     out.errors = QString::fromUtf8(cli.readAllStandardError());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {dir.filePath(QStringLiteral("job.pdf")), QStringLiteral("-")});
+    text.waitForFinished(20000);
+    out.text = QString::fromUtf8(text.readAllStandardOutput());
     QProcess images;
     images.start(QStringLiteral("pdfimages"),
                  {QStringLiteral("-list"), dir.filePath(QStringLiteral("job.pdf"))});
@@ -202,6 +208,7 @@ TEST_F(ReportPicturesTest, TheCommandLinePrintsTheDataFoldersLogoOrSaysItIsMissi
     const CliReport printed =
         cliReport(dir.path(), "[Operator]\nAzienda=Banco Prove Srl\nImage=\n");
     EXPECT_EQ(printed.images, 1);
+    EXPECT_TRUE(printed.text.contains(QStringLiteral("Banco Prove Srl")));
     EXPECT_FALSE(printed.errors.contains(QStringLiteral("Marchio.jpg")))
         << printed.errors.toStdString();
 
