@@ -391,6 +391,17 @@
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Picture not found: %1</source>
+        <translation>Immagine non trovata: %1</translation>
+    </message>
+    <message>
+        <source>Not a readable picture: %1</source>
+        <translation>Immagine non leggibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Test certificate through Velmora</source>
@@ -2597,6 +2608,73 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::OperatorGroup</name>
+    <message>
+        <source>Choose the picture</source>
+        <translation>Scegli l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;All files (*)</source>
+        <translation>Immagini (*.jpg *.jpeg *.png *.bmp *.gif);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Cartella: %1</translation>
+    </message>
+    <message>
+        <source>Not a readable picture</source>
+        <translation>Immagine non leggibile</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovata</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s name</source>
+        <translation>Nominativo operatore</translation>
+    </message>
+    <message>
+        <source>Certifying company</source>
+        <translation>Azienda certificatrice</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Posta elettronica</translation>
+    </message>
+    <message>
+        <source>Logo picture</source>
+        <translation>Immagine logo</translation>
+    </message>
+    <message>
+        <source>Fair picture</source>
+        <translation>Immagine fiera</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::QtPrompts</name>
     <message>
         <source>Yes</source>
@@ -2656,6 +2734,10 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>The report could not be printed</source>
         <translation>Impossibile stampare il certificato</translation>
+    </message>
+    <message>
+        <source>The report was printed without a picture</source>
+        <translation>Il certificato è stato stampato senza un&apos;immagine</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,7 @@ void BenchSettings::SetConfig() {
                                                                      : kFilterThreshold);
     engine_.checks().readThresholds();
 
-    f.setText(QStringLiteral("FVelmora"),
-              f.text(QStringLiteral("Versionesoftware")) + QStringLiteral(" - ") +
-                  f.text(QStringLiteral("tnomecertificatore")) + QStringLiteral("   tel.:") +
-                  f.text(QStringLiteral("Ttelefonocertificatore")) + QStringLiteral("   mail: ") +
-                  f.text(QStringLiteral("TMailCertificatore")));
-    f.setText(link::names::kStatusLink, QStringLiteral(" ") + f.text(QStringLiteral("toperatore")));
+    showCertifier();
     core::TextGrid& params = ctx_.grids[QStringLiteral("ParamTesta")];
     for (int row = 1; row <= 24; ++row) {
         params.setCell(0, row, QString::number(row));
@@ -95,6 +90,30 @@ void BenchSettings::SetConfig() {
         }
     }
     f.setVisible(QStringLiteral("bolla"), !f.checked(QStringLiteral("CheckBox10")));
+}
+
+void BenchSettings::showCertifier() {
+    core::FieldStore& f = ctx_.fields;
+    // The certifier's parts that are filled in, each with its label.
+    QStringList parts;
+    const QString company = f.text(QStringLiteral("tnomecertificatore")).trimmed();
+    const QString phone = f.text(QStringLiteral("Ttelefonocertificatore")).trimmed();
+    const QString mail = f.text(QStringLiteral("TMailCertificatore")).trimmed();
+    if (!company.isEmpty()) {
+        parts.append(company);
+    }
+    if (!phone.isEmpty()) {
+        parts.append(QStringLiteral("tel.:") + phone);
+    }
+    if (!mail.isEmpty()) {
+        parts.append(QStringLiteral("mail: ") + mail);
+    }
+    QString caption = f.text(QStringLiteral("Versionesoftware"));
+    if (!parts.isEmpty()) {
+        caption += QStringLiteral(" - ") + parts.join(QStringLiteral("   "));
+    }
+    f.setText(QStringLiteral("FVelmora"), caption);
+    f.setText(link::names::kStatusLink, QStringLiteral(" ") + f.text(QStringLiteral("toperatore")));
 }
 
 void BenchSettings::headCapacity() {

@@ -19,6 +19,10 @@ class BenchSettings : public QObject {
                   std::function<void(const QString&)> logbook, QObject* parent = nullptr);
 
     void SetConfig();
+    // The window caption (the version and the certifying company with its
+    // phone and mail, the empty ones left out) and the operator's name on the
+    // status bar.
+    void showCertifier();
     // The thresholds' "Conferma" and "Default", and leaving the filter fields.
     void KConfirmClick();
     void DefaultParClick();

@@ -1,7 +1,6 @@
 #include "linkwatchdog.h"
 
-#include <QLocale>
-
+#include "core/datetext.h"
 #include "link/fieldnames.h"
 
 namespace velmora::app {
@@ -68,13 +67,15 @@ void LinkWatchdog::noValidFrames() {
     ctx_.waiting.ShowProgress(100, title, detail, 3);
 }
 
-void LinkWatchdog::Timer4Timer() {
+void LinkWatchdog::showClock() {
     const QDateTime now = ctx_.clock.now();
-    const QLocale locale = QLocale::system();
-    ctx_.fields.setText(QStringLiteral("Tmisdata1"),
-                        locale.toString(now.date(), QLocale::ShortFormat));
-    ctx_.fields.setText(QStringLiteral("tmisora1"),
-                        locale.toString(now.time(), QLocale::ShortFormat));
+    const int language = ctx_.bench.TIPOLINGUA;
+    ctx_.fields.setText(QStringLiteral("Tmisdata1"), core::dateText(now.date(), language));
+    ctx_.fields.setText(QStringLiteral("tmisora1"), core::timeText(now.time(), language));
+}
+
+void LinkWatchdog::Timer4Timer() {
+    showClock();
     link::LinkState& s = ctx_.link;
     ++s.TIMETEST;
     ctx_.fields.setText(QStringLiteral("edit1"), QString::number(s.TIMETEST));

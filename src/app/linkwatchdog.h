@@ -22,6 +22,8 @@ class LinkWatchdog : public QObject {
 
     void Timer3Timer();
     void Timer4Timer();
+    // The clock fields, in the program's language.
+    void showClock();
     // The port brings data but no valid frame: the operator is told why no
     // head is found; the watchdog goes on as for a silent head.
     void noValidFrames();

@@ -479,6 +479,7 @@ void Orchestrator::lingua(int language) {
     waiting_.retranslate([&notices](const QString& text) { return notices.again(text); });
     applyHeadings();
     testRun_.retranslate();
+    watchdog_.showClock();
     emit languageChanged();
 }
 

@@ -14,7 +14,9 @@
 #include "files/inifile.h"
 #include "render/pdffile.h"
 #include "render/reportpainter.h"
+#include "render/picturefile.h"
 #include "report/chartpage.h"
+#include "report/reportpictures.h"
 #include "report/resultcharts.h"
 
 namespace velmora::cli {
@@ -106,6 +108,11 @@ int writeReport(const ReportOptions& o, QTextStream& out, QTextStream& err) {
     }
     report::ReportDocument document = report::ReportDocument::build(
         app.fields(), history, units, file.pageWidth(), render::reportMetrics());
+    // The pictures are named as the window names them: in the data folder.
+    document.placePictures(report::firstPagePictures(app.fields(), o.dataFolder));
+    for (const QString& problem : render::pictureProblems(document.page(0))) {
+        err << "velmora-cli: " << problem << ": the report is printed without it\n";
+    }
     if (o.charts) {
         document.appendPage(report::chartPage(
             report::buildResultCharts(history, app.fields(), units), file.pageWidth()));

@@ -21,12 +21,24 @@ QStringList languageCodes() {
     }
     return codes;
 }
+constexpr int kEnglish = 1;
+// The language last applied, and by whom: tr() is one for the whole program.
+int activeLanguage = kEnglish;
+const Language* activeOwner = nullptr;
 }  // namespace
 
 Language::~Language() {
     if (translator_ && QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(translator_.get());
     }
+    if (activeOwner == this) {
+        activeOwner = nullptr;
+        activeLanguage = kEnglish;
+    }
+}
+
+int Language::active() {
+    return activeLanguage;
 }
 
 bool Language::isKnown(int language) {
@@ -39,6 +51,8 @@ QString Language::code(int language) {
 
 bool Language::apply(int language) {
     current_ = language;
+    activeOwner = this;
+    activeLanguage = isKnown(language) ? language : kEnglish;
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
         translator_.reset();

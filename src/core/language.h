@@ -22,6 +22,9 @@ class Language : public QObject {
     // then the English source texts stand.
     bool apply(int language);
     int current() const { return current_; }
+    // The language whose texts tr() answers in now, whichever Language object
+    // applied it: 1 (the English sources) while no catalogue is installed.
+    static int active();
     static bool isKnown(int language);
     static QString code(int language);
 

@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <map>
 
+#include "render/picturefile.h"
+
 namespace velmora::render {
 
 namespace {
@@ -107,6 +109,17 @@ void paintPage(QPainter& painter, const report::Page& page) {
                 painter.setPen(QPen(fromBgr(o.colour), kChartLineWidth * sx, Qt::SolidLine,
                                     Qt::RoundCap, Qt::RoundJoin));
                 painter.drawPolyline(line);
+                break;
+            }
+            case report::Operation::Picture: {
+                // A picture that cannot be read leaves its box empty; the
+                // caller has said so (pictureProblems).
+                const QImage image = PictureFile::load(o.text).image;
+                const QRectF box(map(o.at), map(o.to));
+                const QRectF target = fittedRect(QSizeF(image.size()), box, o.alignment);
+                if (!target.isEmpty()) {
+                    painter.drawImage(target, image);
+                }
                 break;
             }
         }

@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "core/datetext.h"
+#include "core/language.h"
 #include "core/numberformat.h"
 #include "link/conversions.h"
 
 namespace velmora::report {
 
+using core::shownDate;
+using core::shownTime;
 using measure::Quantity;
 
 namespace {
@@ -93,6 +97,8 @@ Page firstPage(const Captions& c, const core::FieldStore& fields, const measure:
     const QString densityPercent = core::fixed(density.value * 100.0 / kStandardDensity, 2);
     const QString index = f.unit(Quantity::Index);
     const QString force = f.unit(Quantity::Force);
+    // The captions' language is the one installed; the test's date follows it.
+    const int language = core::Language::active();
     Page p;
     auto text = [&p](int x, int y, int size, const QString& t) {
         p.append(Operation::textAt(x, y, size, t));
@@ -123,8 +129,8 @@ Page firstPage(const Captions& c, const core::FieldStore& fields, const measure:
     p.append(Operation::line(200, 2050, pageWidth - 200, 2050));
     // The test's duration is printed once, with the test conditions.
     text(250, 2300, 10,
-         c.dateAndTime + QStringLiteral(": ") + f.text("tmisdata") + QStringLiteral("   ") +
-             f.text("tmisora"));
+         c.dateAndTime + QStringLiteral(": ") + shownDate(f.text("tmisdata"), language) +
+             QStringLiteral("   ") + shownTime(f.text("tmisora"), language));
     text(250, 2550, 10, c.environment + QStringLiteral(": "));
     text(250, 2750, 10,
          c.temperature + QStringLiteral(": ") + f.internal("taria", Quantity::Temperature) +

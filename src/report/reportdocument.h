@@ -15,21 +15,25 @@
 
 namespace velmora::report {
 
+struct FirstPagePictures;
+
 // One drawing step of a printed page. Positions are in 1/600 inch from the
 // page's top-left corner, x first; a text's position is its top-left corner.
 struct Operation {
-    enum Kind { Text, Line, Polyline };
+    enum Kind { Text, Line, Polyline, Picture };
     Kind kind = Text;
     QPoint at;             // a text's corner, a line's start
-    QPoint to;             // a line's end
+    QPoint to;             // a line's end; a picture's box is at..to
     double size = 10;      // a text's size in points
-    QString text;          //
+    QString text;          // a picture's file
     QList<QPoint> points;  // a polyline's points
     quint32 colour = 0;    // 0x00BBGGRR; black unless a chart line says otherwise
     // A text to be drawn at most this wide (1/600 inch), smaller if need be; 0: free.
     int maxWidth = 0;
     // A fitted text's width as drawn (1/600 inch); 0 until it is fitted.
     int width = 0;
+    // Where a picture, scaled to fit its box, stands inside it.
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 
     static Operation textAt(int x, int y, double size, const QString& text);
     static Operation line(int x1, int y1, int x2, int y2);
@@ -71,6 +75,8 @@ class ReportDocument {
     // Adds a last page (the result charts, laid out by the caller, below the
     // page's title).
     void appendPage(Page page) { extraPages_.append(std::move(page)); }
+    // Puts the certifier's pictures on page 1 (reportpictures.cpp).
+    void placePictures(const FirstPagePictures& pictures);
 
   private:
     Page tablePage(int tablePageIndex) const;

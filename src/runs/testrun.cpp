@@ -1,7 +1,6 @@
 #include "testrun.h"
 
-#include <QLocale>
-
+#include "core/datetext.h"
 #include "core/numberformat.h"
 #include "link/conversions.h"
 
@@ -77,10 +76,8 @@ void TestRun::startClick() {
     }
     fields_.setText(QStringLiteral("tpesodrone1"), core::fixed(b_.VPESO, 0));
     const QDateTime now = clock_.now();
-    fields_.setText(QStringLiteral("tmisdata"),
-                    QLocale::system().toString(now.date(), QLocale::ShortFormat));
-    fields_.setText(QStringLiteral("tmisora"),
-                    QLocale::system().toString(now.time(), QLocale::ShortFormat));
+    fields_.setText(QStringLiteral("tmisdata"), core::storedDate(now.date()));
+    fields_.setText(QStringLiteral("tmisora"), core::storedTime(now.time()));
     b_.NSAMPLES = 0;
     fields_.setText(QStringLiteral("tsamples"), QStringLiteral("Samples=0/0"));
     fields_.setVisible(QStringLiteral("tsamples"), true);
@@ -233,10 +230,8 @@ void TestRun::MenuNewWork() {
     grids_[QStringLiteral("DBMEASURES")].clearCells(2, 3, 1, 13);
     clearHistory();
     const QDateTime now = clock_.now();
-    fields_.setText(QStringLiteral("tmisdata"),
-                    QLocale::system().toString(now.date(), QLocale::ShortFormat));
-    fields_.setText(QStringLiteral("tmisora"),
-                    QLocale::system().toString(now.time(), QLocale::ShortFormat));
+    fields_.setText(QStringLiteral("tmisdata"), core::storedDate(now.date()));
+    fields_.setText(QStringLiteral("tmisora"), core::storedTime(now.time()));
     b_.PERDITECENTRALINA = 0;
     b_.T = 0;
     b_.CORRENTEMAX = 0;

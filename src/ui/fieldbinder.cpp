@@ -71,12 +71,19 @@ void FieldBinder::bindTabs(QTabWidget* tabs) {
     }
 }
 
+void FieldBinder::showAs(const QString& name, Shown shown) {
+    shown_.insert(name, std::move(shown));
+    show(name);
+}
+
 void FieldBinder::showWidget(QWidget* w, const core::Field& f) {
+    const auto shown = shown_.constFind(w->objectName());
+    const QString text = shown == shown_.cend() ? f.text : (*shown)(f.text);
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(f.text);
+        label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != f.text) {
-            edit->setText(f.text);
+        if (edit->text() != text) {
+            edit->setText(text);
         }
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
         box->setChecked(f.checked);

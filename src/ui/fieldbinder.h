@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "core/fieldstore.h"
 
@@ -24,6 +25,12 @@ class FieldBinder : public QObject {
     void bind(QAction* action);
     // Binds the pages of a tab control: a page's field hides or shows its tab.
     void bindTabs(QTabWidget* tabs);
+    // A field the widgets show otherwise than it is kept (a kept date in the
+    // program's language); a read-only field, so nothing goes back.
+    using Shown = std::function<QString(const QString&)>;
+    void showAs(const QString& name, Shown shown);
+    // Shows the field again, after what `showAs` depends on changed.
+    void refresh(const QString& name) { show(name); }
 
   private:
     void show(const QString& name);
@@ -33,6 +40,7 @@ class FieldBinder : public QObject {
     QMultiHash<QString, QPointer<QWidget>> widgets_;
     QMultiHash<QString, QPointer<QAction>> actions_;
     QHash<QString, QPointer<QTabWidget>> tabOwners_;
+    QHash<QString, Shown> shown_;
 };
 
 // 0x00BBGGRR to a colour.

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "app/orchestrator.h"
+#include "core/datetext.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
 #include "ui/stabilitypanel.h"
@@ -94,7 +95,7 @@ const char* const kIdentityFields[] = {"Serialetesta", "versionefw", "datafw", "
 }  // namespace
 
 HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), binder_(binder) {
     setObjectName(QStringLiteral("TabSheet4"));
     auto* layout = new QHBoxLayout(this);
     auto* grid = new GridView(app.grids()[QStringLiteral("Gstorico")], this);
@@ -130,10 +131,21 @@ HistoryPage::HistoryPage(app::Orchestrator& app, FieldBinder& binder, QWidget* p
                      "tumidita", "Rumore", "tdensita"},
                     binder, this, labels_);
     layout->addLayout(form, 1);
+    // The test's date and time are kept language-free and shown in the
+    // program's language.
+    const measure::BenchState& bench = app.bench();
+    binder.showAs(QStringLiteral("tmisdata"), [&bench](const QString& stored) {
+        return core::shownDate(stored, bench.TIPOLINGUA);
+    });
+    binder.showAs(QStringLiteral("tmisora"), [&bench](const QString& stored) {
+        return core::shownTime(stored, bench.TIPOLINGUA);
+    });
     retranslate();
 }
 
 void HistoryPage::retranslate() {
+    binder_.refresh(QStringLiteral("tmisdata"));
+    binder_.refresh(QStringLiteral("tmisora"));
     // The reason column holds the longest words of either language.
     history_->setColumnWidth(11, 130);
     deleteRow_->setText(tr("Delete row"));

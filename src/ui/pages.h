@@ -74,6 +74,7 @@ class HistoryPage : public QWidget {
     void showCharts();
 
   private:
+    FieldBinder& binder_;
     QList<QLabel*> labels_;
     QTableView* history_ = nullptr;
     QAction* deleteRow_ = nullptr;

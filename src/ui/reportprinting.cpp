@@ -5,10 +5,12 @@
 
 #include "app/orchestrator.h"
 #include "render/pdffile.h"
+#include "render/picturefile.h"
 #include "render/reportjob.h"
 #include "render/reportpainter.h"
 #include "report/chartpage.h"
 #include "report/reportdocument.h"
+#include "report/reportpictures.h"
 #include "report/resultcharts.h"
 #include "ui/reportdialogs.h"
 
@@ -16,7 +18,8 @@ namespace velmora::ui {
 
 namespace {
 constexpr int kNoticeSeconds = 2;
-}
+constexpr int kPictureNoticeSeconds = 3;
+}  // namespace
 
 ReportPrinting::ReportPrinting(app::Orchestrator& app, QWidget* window, QObject* parent)
     : QObject(parent),
@@ -88,6 +91,14 @@ void ReportPrinting::run(int pageWidth, QPagedPaintDevice& device) {
     report::ReportDocument document =
         report::ReportDocument::build(app_.fields(), app_.grids()[QStringLiteral("Gstorico")],
                                       app_.engine().units(), pageWidth, render::reportMetrics());
+    document.placePictures(report::firstPagePictures(app_.fields(), app_.bench().CURRENTDIR));
+    pictureProblems_.clear();
+    for (const QString& problem : render::pictureProblems(document.page(0))) {
+        if (!toldPictureProblems_.contains(problem)) {
+            toldPictureProblems_.insert(problem);
+            pictureProblems_.append(problem);
+        }
+    }
     if (withCharts_) {
         document.appendPage(
             report::chartPage(report::buildResultCharts(app_.grids()[QStringLiteral("Gstorico")],
@@ -111,6 +122,10 @@ void ReportPrinting::finish(bool ok) {
     }
     app_.ShowProgress(100, ok ? tr("Report printed") : tr("The report could not be printed"), error,
                       ok ? 1 : 3);
+    if (ok && !pictureProblems_.isEmpty()) {
+        app_.ShowProgress(100, tr("The report was printed without a picture"),
+                          pictureProblems_.join(QLatin1Char('\n')), kPictureNoticeSeconds);
+    }
     // The job is still inside its own signal: let it go once that returns.
     job_.release()->deleteLater();
     pdf_.reset();

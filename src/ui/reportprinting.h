@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +62,10 @@ class ReportPrinting : public QObject {
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<render::PdfFile> pdf_;
     std::unique_ptr<render::ReportJob> job_;
+    // The certifier's pictures this report prints without, each told once a
+    // session.
+    QStringList pictureProblems_;
+    QSet<QString> toldPictureProblems_;
 };
 
 }  // namespace velmora::ui

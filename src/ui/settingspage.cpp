@@ -15,6 +15,7 @@
 #include "measure/units.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
+#include "ui/operatorgroup.h"
 #include "ui/servergroup.h"
 #include "ui/viewlooks.h"
 
@@ -36,7 +37,12 @@ SettingsPage::SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     server_ = new ServerGroup(app_.server(), app_.fields(), binder, this);
     right->addWidget(server_);
     layout->addLayout(right, 2);
-    layout->addWidget(new ColourCodesBox(app, binder, this), 0, Qt::AlignTop);
+    auto* third = new QVBoxLayout;
+    operator_ = new OperatorGroup(app_, binder, this);
+    third->addWidget(operator_);
+    third->addWidget(new ColourCodesBox(app, binder, this));
+    third->addStretch(1);
+    layout->addLayout(third, 0);
     connect(&app_.fields(), &core::FieldStore::changed, this, [this](const QString& name) {
         if (name.startsWith(QLatin1String("scum"), Qt::CaseInsensitive)) {
             showSelections();
@@ -156,6 +162,7 @@ void SettingsPage::retranslate() {
     }
     thresholds_->setTitle(tr("Gradients and alarms "));
     server_->retranslate();
+    operator_->retranslate();
     defaults_->setText(QStringLiteral("Default"));
     confirm_->setText(tr("Confirm"));
     beeps_->setText(tr("Beep enable"));

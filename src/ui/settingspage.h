@@ -16,10 +16,12 @@ class Orchestrator;
 namespace velmora::ui {
 
 class FieldBinder;
+class OperatorGroup;
 class ServerGroup;
 
 // Settings: the units of measure with their presets, the thresholds of the
-// value checks with the filter and hovering settings, and the server group.
+// value checks with the filter and hovering settings, the server group, the
+// operator and certifier group and the colour codes.
 class SettingsPage : public QWidget {
     Q_OBJECT
   public:
@@ -35,6 +37,7 @@ class SettingsPage : public QWidget {
     QGroupBox* units_ = nullptr;
     QGroupBox* thresholds_ = nullptr;
     ServerGroup* server_ = nullptr;
+    OperatorGroup* operator_ = nullptr;
     QList<QGroupBox*> unitGroups_;
     QList<QButtonGroup*> unitButtons_;
     QList<QPushButton*> presets_;

@@ -129,7 +129,7 @@ TEST_F(ReportDocumentTest, PageOnePrintsTheJobsTextsAndFigures) {
     EXPECT_EQ(t.at(12), QStringLiteral("Model:   X8 Pro"));
     EXPECT_EQ(t.at(13), QStringLiteral("Drone weight: 1160.000[gr]"));
     // The test's duration is printed once, with the test conditions below.
-    EXPECT_EQ(t.at(14), QStringLiteral("Date and time: 12/03/2026   10:15"));
+    EXPECT_EQ(t.at(14), QStringLiteral("Date and time: 3/12/2026   10:15 AM"));
     // The density variation comes from the density recorded for the test.
     EXPECT_EQ(t.at(16), QStringLiteral("Temperature : 20.0°C    Pressure: 1013[mbar]    "
                                        "Humidity: 45 %    Air density : 1.198[kg/m3]    "

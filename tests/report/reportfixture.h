@@ -27,7 +27,7 @@ class ReportFixture : public ::testing::Test {
             {"tmarcadrone", "Falco"},
             {"tmodellodrone", "X8 Pro"},
             {"pdrone", "1160.000"},
-            {"tmisdata", "12/03/2026"},
+            {"tmisdata", "2026-03-12"},
             {"tmisora", "10:15"},
             {"Autonomia1", "45 Sec"},
             {"taria", "20.0"},

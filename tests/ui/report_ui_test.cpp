@@ -211,6 +211,34 @@ TEST_F(ReportWindowTest, TheRealDialogsHoldTheChartsBox) {
     }
 }
 
+TEST_F(ReportWindowTest, AMissingPictureIsToldOnceASessionAndTheReportPrintsWithoutIt) {
+    app.fields().setText(QStringLiteral("tlogo"), QStringLiteral("absent.png"));
+    app.fields().setText(QStringLiteral("timmaginefiera"), QString());
+    const QString told = QStringLiteral("Il certificato è stato stampato senza un'immagine");
+    QStringList details;
+    QObject::connect(&app.waiting(), &app::WaitingPanel::changed, [&] {
+        if (app.waiting().title() == told && !details.contains(app.waiting().detail())) {
+            details.append(app.waiting().detail());
+        }
+    });
+    int notices = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QString pdf = dir.filePath(QStringLiteral("export%1.pdf").arg(i));
+        prompts.files.enqueue(pdf);
+        window->action(QStringLiteral("EsportaPDF"))->trigger();
+        finishJob();
+        while (!app.waiting().idle()) {
+            notices += app.waiting().title() == told ? 1 : 0;
+            app.waiting().PannelloAttesaClick();
+        }
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Dati certificatore")));
+    }
+    EXPECT_EQ(notices, 1);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details.first().startsWith(QStringLiteral("Immagine non trovata: ")));
+    EXPECT_TRUE(details.first().endsWith(QStringLiteral("absent.png")));
+}
+
 TEST_F(ReportWindowTest, GraficiShowsOneSetOfSeriesInTheSelectedUnits) {
     fillHistory(3);
     app.fields().setItemIndex(QStringLiteral("scumI"), 1);  // mA
