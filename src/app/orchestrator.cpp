@@ -473,6 +473,7 @@ void Orchestrator::lingua(int language) {
     waiting_.retranslate([&notices](const QString& text) { return notices.again(text); });
     applyHeadings();
     testRun_.retranslate();
+    analysis_.retranslate();
     emit languageChanged();
 }
 
