@@ -979,6 +979,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::Calibration</name>
+    <message>
+        <source>Calibration not possible: the acquisition or the voltage is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration not possible: the two acquisitions or the two weights are equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::ConnectionLosses</name>
     <message>
         <source>is not a valid number</source>

@@ -979,6 +979,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::Calibration</name>
+    <message>
+        <source>Calibration not possible: the acquisition or the voltage is 0</source>
+        <translation>Calibrazione non possibile: l&apos;acquisizione o la tensione è 0</translation>
+    </message>
+    <message>
+        <source>Calibration not possible: the two acquisitions or the two weights are equal</source>
+        <translation>Calibrazione non possibile: le due acquisizioni o i due pesi sono uguali</translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::ConnectionLosses</name>
     <message>
         <source>is not a valid number</source>
@@ -2212,7 +2223,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Non-edit fields</source>
-        <translation>Campi not edit</translation>
+        <translation>Campi non edit.</translation>
     </message>
     <message>
         <source>Descriptions</source>
