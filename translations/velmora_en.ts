@@ -1412,6 +1412,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::link::QtSerialDevice</name>
+    <message>
+        <source>The port does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is in use or not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is already open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is no longer available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::ReceiveLoop</name>
     <message>
         <source>Error </source>

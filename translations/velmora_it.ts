@@ -1412,6 +1412,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::link::QtSerialDevice</name>
+    <message>
+        <source>The port does not exist</source>
+        <translation>La porta non esiste</translation>
+    </message>
+    <message>
+        <source>The port is in use or not permitted</source>
+        <translation>La porta è in uso o non accessibile</translation>
+    </message>
+    <message>
+        <source>The port is already open</source>
+        <translation>La porta è già aperta</translation>
+    </message>
+    <message>
+        <source>The port is no longer available</source>
+        <translation>La porta non è più disponibile</translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::ReceiveLoop</name>
     <message>
         <source>Error </source>
