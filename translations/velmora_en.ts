@@ -705,6 +705,14 @@
         <source>%1 rows: further events go to the trace only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Accelerometer error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load cells error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::HeadMemory</name>
@@ -732,7 +740,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In case of fault the propellers could move alone, work at least 3 meter from the drone: do you continue? </source>
+        <source>Link stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the drone&apos;s supply on? In case of fault the propellers could move by themselves: stay at least 3 metres from the drone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -756,6 +768,18 @@
     </message>
     <message>
         <source>Wrong device or wrong speed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the serial port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure head cable disconnected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -981,6 +1005,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::Calibration</name>
+    <message>
+        <source>Calibration not possible: the acquisition or the voltage is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration not possible: the two acquisitions or the two weights are equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::ConnectionLosses</name>
     <message>
         <source>is not a valid number</source>
@@ -1002,7 +1037,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove the drone from the head of measure</source>
+        <source>Remove the drone from the head of measure. Zero the measures now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1180,10 +1215,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Files deleting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1299,6 +1330,10 @@
         <source>The new files were written but wait beside the old ones; they take their place at the next load or save: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The certificate %1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::cert::DroneValues</name>
@@ -1403,6 +1438,40 @@
     </message>
 </context>
 <context>
+    <name>velmora::link::QtSerialDevice</name>
+    <message>
+        <source>The port does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is in use or not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is already open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is no longer available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::link::ReceiveLoop</name>
+    <message>
+        <source>Error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure head cable disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::SerialLink</name>
     <message>
         <source>Serial port opened 115200,8,2</source>
@@ -1422,6 +1491,10 @@
     </message>
     <message>
         <source>CONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port closed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1522,6 +1595,26 @@
     <name>velmora::runs::TestAnalysis</name>
     <message>
         <source>Analysing the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pwr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density not recorded during the test! The standard density is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight missing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -615,19 +615,19 @@
     </message>
     <message>
         <source>Blue -&gt; Thrust </source>
-        <translation>Blue -&gt; Spinta </translation>
+        <translation>Blu -&gt; Spinta </translation>
     </message>
     <message>
         <source>  / Red -&gt; Load </source>
-        <translation>  / Red -&gt; Forza </translation>
+        <translation>  / Rosso -&gt; Forza </translation>
     </message>
     <message>
         <source>Blue -&gt; VMI </source>
-        <translation>Blue -&gt; VMI </translation>
+        <translation>Blu -&gt; VMI </translation>
     </message>
     <message>
         <source>  / Red -&gt; VMIs </source>
-        <translation>  / Red -&gt; VMIs </translation>
+        <translation>  / Rosso -&gt; VMIs </translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,14 @@
         <source>%1 rows: further events go to the trace only</source>
         <translation>%1 righe: gli eventi successivi vanno solo nella traccia</translation>
     </message>
+    <message>
+        <source>Accelerometer error</source>
+        <translation>Errore Accellerometro</translation>
+    </message>
+    <message>
+        <source>Load cells error</source>
+        <translation>Errore celle di carico</translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::HeadMemory</name>
@@ -732,8 +740,12 @@
         <translation>Attenzione: alimentazione drone</translation>
     </message>
     <message>
-        <source>In case of fault the propellers could move alone, work at least 3 meter from the drone: do you continue? </source>
-        <translation>In caso di guasti alcune parti si potrebbero mettere in movimento, allontanarsi ad almeno 3 metri: continuare?</translation>
+        <source>Link stopped</source>
+        <translation>Link fermato</translation>
+    </message>
+    <message>
+        <source>Switch the drone&apos;s supply on? In case of fault the propellers could move by themselves: stay at least 3 metres from the drone.</source>
+        <translation>Accendere l&apos;alimentazione del drone? In caso di guasti alcune parti si potrebbero mettere in movimento: allontanarsi ad almeno 3 metri.</translation>
     </message>
 </context>
 <context>
@@ -757,6 +769,18 @@
     <message>
         <source>Wrong device or wrong speed?</source>
         <translation>Dispositivo sbagliato o velocità errata?</translation>
+    </message>
+    <message>
+        <source>Closing the serial port!</source>
+        <translation>Chiudo la porta seriale!</translation>
+    </message>
+    <message>
+        <source>Interface disconnected</source>
+        <translation>Interfaccia disconnessa</translation>
+    </message>
+    <message>
+        <source>Measure head cable disconnected</source>
+        <translation>Cavo testa di misura disconnesso</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1005,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::calib::Calibration</name>
+    <message>
+        <source>Calibration not possible: the acquisition or the voltage is 0</source>
+        <translation>Calibrazione non possibile: l&apos;acquisizione o la tensione è 0</translation>
+    </message>
+    <message>
+        <source>Calibration not possible: the two acquisitions or the two weights are equal</source>
+        <translation>Calibrazione non possibile: le due acquisizioni o i due pesi sono uguali</translation>
+    </message>
+</context>
+<context>
     <name>velmora::calib::ConnectionLosses</name>
     <message>
         <source>is not a valid number</source>
@@ -1002,8 +1037,8 @@
         <translation>Azzeramento</translation>
     </message>
     <message>
-        <source>Remove the drone from the head of measure</source>
-        <translation>Togliere il drone dalla testa di misura</translation>
+        <source>Remove the drone from the head of measure. Zero the measures now?</source>
+        <translation>Togliere il drone dalla testa di misura. Azzerare ora le misure?</translation>
     </message>
 </context>
 <context>
@@ -1180,10 +1215,6 @@
         <translation>Nome file dati già usato</translation>
     </message>
     <message>
-        <source>Continue?</source>
-        <translation>Continuare?</translation>
-    </message>
-    <message>
         <source>Files deleting</source>
         <translation>Cancellazione files</translation>
     </message>
@@ -1299,6 +1330,10 @@
         <source>The new files were written but wait beside the old ones; they take their place at the next load or save: %1</source>
         <translation>I nuovi file sono stati scritti ma attendono accanto ai vecchi; ne prendono il posto alla prossima lettura o al prossimo salvataggio: %1</translation>
     </message>
+    <message>
+        <source>The certificate %1 already exists. Replace it?</source>
+        <translation>Il certificato %1 esiste già. Sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>velmora::cert::DroneValues</name>
@@ -1403,6 +1438,40 @@
     </message>
 </context>
 <context>
+    <name>velmora::link::QtSerialDevice</name>
+    <message>
+        <source>The port does not exist</source>
+        <translation>La porta non esiste</translation>
+    </message>
+    <message>
+        <source>The port is in use or not permitted</source>
+        <translation>La porta è in uso o non accessibile</translation>
+    </message>
+    <message>
+        <source>The port is already open</source>
+        <translation>La porta è già aperta</translation>
+    </message>
+    <message>
+        <source>The port is no longer available</source>
+        <translation>La porta non è più disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::link::ReceiveLoop</name>
+    <message>
+        <source>Error </source>
+        <translation>Errore </translation>
+    </message>
+    <message>
+        <source>Measure head cable disconnected</source>
+        <translation>Cavo testa di misura disconnesso</translation>
+    </message>
+    <message>
+        <source>Queue:</source>
+        <translation>Coda:</translation>
+    </message>
+</context>
+<context>
     <name>velmora::link::SerialLink</name>
     <message>
         <source>Serial port opened 115200,8,2</source>
@@ -1423,6 +1492,10 @@
     <message>
         <source>CONNECT</source>
         <translation>CONNETTI</translation>
+    </message>
+    <message>
+        <source>Serial port closed</source>
+        <translation>Porta seriale chiusa</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1596,26 @@
     <message>
         <source>Analysing the test</source>
         <translation>Analisi della prova</translation>
+    </message>
+    <message>
+        <source>Pwr</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Take-off</source>
+        <translation>Decollo</translation>
+    </message>
+    <message>
+        <source>mean [%1]</source>
+        <translation>media [%1]</translation>
+    </message>
+    <message>
+        <source>Air density not recorded during the test! The standard density is used</source>
+        <translation>Densità dell&apos;aria non registrata durante la prova! Si procede con la densità standard</translation>
+    </message>
+    <message>
+        <source>Drone weight missing</source>
+        <translation>Manca il peso del drone</translation>
     </message>
 </context>
 <context>
@@ -2175,7 +2268,7 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
     <message>
         <source>Non-edit fields</source>
-        <translation>Campi not edit</translation>
+        <translation>Campi non edit.</translation>
     </message>
     <message>
         <source>Descriptions</source>

@@ -190,11 +190,11 @@ bool FrameInterpreter::allMeasures(const QString& frame) {
     const QString errorPanel = QStringLiteral("showerr2");
     ctx_.fields.setVisible(errorPanel, false);
     if (b.STATO & 0x02) {
-        ctx_.fields.setText(errorPanel, QStringLiteral("Errore Accellerometro"));
+        ctx_.fields.setText(errorPanel, tr("Accelerometer error"));
         ctx_.fields.setVisible(errorPanel, true);
     }
     if (b.STATO & 0x08) {
-        ctx_.fields.setText(errorPanel, QStringLiteral("Errore celle di carico"));
+        ctx_.fields.setText(errorPanel, tr("Load cells error"));
         ctx_.fields.setVisible(errorPanel, true);
     }
     emit measured(QLatin1Char('M'));

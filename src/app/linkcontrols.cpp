@@ -54,7 +54,7 @@ void LinkControls::link1Change(bool byOperator) {
         LFrequenzaRxClick();
         ctx_.fields.setChecked(names::kCloseLinkItem, true);
     } else {
-        ctx_.fields.setText(names::kLinkPanel, QStringLiteral("Link stopped"));
+        ctx_.fields.setText(names::kLinkPanel, tr("Link stopped"));
         ctx_.serial.OpenPort(QStringLiteral("COM0"));
         ctx_.fields.setChecked(names::kCloseLinkItem, false);
     }
@@ -69,7 +69,7 @@ void LinkControls::LLINKClick(bool byOperator) {
 }
 
 void LinkControls::clinkClick() {
-    ctx_.fields.setText(names::kLinkPanel, QStringLiteral("Link stopped"));
+    ctx_.fields.setText(names::kLinkPanel, tr("Link stopped"));
     ctx_.serial.OpenPort(QStringLiteral("COM0"));
     ctx_.fields.setChecked(names::kCloseLinkItem, false);
     ctx_.fields.setChecked(names::kLinkCheck, false);
@@ -82,8 +82,9 @@ bool LinkControls::relayOn() const {
 void LinkControls::ReleBanco(bool on, bool check) {
     if (on && check &&
         !ctx_.prompts.askYesNo(tr("Warning: drone supply"),
-                               tr("In case of fault the propellers could move alone, work at "
-                                  "least 3 meter from the drone: do you continue? "))) {
+                               tr("Switch the drone's supply on? In case of fault the "
+                                  "propellers could move by themselves: stay at least 3 metres "
+                                  "from the drone."))) {
         return;
     }
     QString command;

@@ -41,14 +41,14 @@ void LinkWatchdog::lost() {
     const QString ports = ctx_.serial.GetSerialPortNames();
     if (ports.isEmpty()) {  // the adapter is gone
         ctx_.serial.releasePort();
-        ctx_.fields.setText(names::kStatusInfo, QStringLiteral("Chiudo la porta seriale!"));
-        ctx_.fields.setText(names::kStatusLink, QStringLiteral("Interfaccia disconnessa"));
+        ctx_.fields.setText(names::kStatusInfo, tr("Closing the serial port!"));
+        ctx_.fields.setText(names::kStatusLink, tr("Interface disconnected"));
         return;
     }
     if (s.PORTREADY) {
         ctx_.serial.releasePort();
-        ctx_.fields.setText(names::kStatusInfo, QStringLiteral("Chiudo la porta seriale!"));
-        ctx_.fields.setText(names::kStatusLink, QStringLiteral("Cavo testa di misura disconnesso"));
+        ctx_.fields.setText(names::kStatusInfo, tr("Closing the serial port!"));
+        ctx_.fields.setText(names::kStatusLink, tr("Measure head cable disconnected"));
         return;
     }
     s.TESTALETTA = false;

@@ -480,6 +480,7 @@ void Orchestrator::lingua(int language) {
     applyHeadings();
     testRun_.retranslate();
     watchdog_.showClock();
+    analysis_.retranslate();
     emit languageChanged();
 }
 

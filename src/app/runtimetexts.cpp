@@ -9,6 +9,8 @@ namespace velmora::app {
 
 namespace {
 const QString kWindowCaption = QStringLiteral("FVelmora");
+const QString kQueueLabel = QStringLiteral("Label2");
+const QString kHeadError = QStringLiteral("showerr2");
 
 struct RunTimeText {
     const QString& field;
@@ -24,6 +26,23 @@ const RunTimeText kTexts[] = {
     {link::names::kStatusLink, "velmora::link::SerialLink", "Serial port opened 115200,8,2"},
     {link::names::kStatusLink, "velmora::link::SerialLink", "No serial port available"},
     {link::names::kStatusInfo, "velmora::link::SerialLink", "Error: serial port disconnected"},
+    {link::names::kStatusLink, "velmora::link::SerialLink", "Serial port closed"},
+    {link::names::kStatusInfo, "velmora::app::LinkWatchdog", "Closing the serial port!"},
+    {link::names::kStatusLink, "velmora::app::LinkWatchdog", "Interface disconnected"},
+    {link::names::kStatusLink, "velmora::app::LinkWatchdog", "Measure head cable disconnected"},
+    {link::names::kStatusLink, "velmora::app::LinkWatchdog",
+     "The port brings data but no valid frames"},
+    {link::names::kStatusLink, "velmora::link::ReceiveLoop", "Measure head cable disconnected"},
+    {link::names::kLinkPanel, "velmora::app::LinkControls", "Link stopped"},
+    {link::names::kLinkPanel, "velmora::link::ReceiveLoop", "Error ", true},
+    {kQueueLabel, "velmora::link::ReceiveLoop", "Queue:", true},
+    {link::names::kStatusLink, "velmora::link::QtSerialDevice", "The port does not exist"},
+    {link::names::kStatusLink, "velmora::link::QtSerialDevice",
+     "The port is in use or not permitted"},
+    {link::names::kStatusLink, "velmora::link::QtSerialDevice", "The port is already open"},
+    {link::names::kStatusLink, "velmora::link::QtSerialDevice", "The port is no longer available"},
+    {kHeadError, "velmora::app::FrameInterpreter", "Accelerometer error"},
+    {kHeadError, "velmora::app::FrameInterpreter", "Load cells error"},
     {link::names::kStatusLink, "velmora::runs::TestRun", "Autonomy: ", true},
     {kWindowCaption, "velmora::app::ExampleSet", "Velmora  User Interface"},
 };

@@ -66,7 +66,7 @@ void Calibration::secondAcquisition(Channel channel) {
         if (a2 != 0 && volts != 0) {
             fields_.setText(QLatin1String(g.newSlope), core::fixed(volts / a2, 3));
         } else {
-            prompts_.message(QStringLiteral("Error"));
+            prompts_.message(tr("Calibration not possible: the acquisition or the voltage is 0"));
         }
         return;
     }
@@ -75,7 +75,8 @@ void Calibration::secondAcquisition(Channel channel) {
     const double p1 = number(QLatin1String(g.reference1)) + arm;
     const double p2 = number(QLatin1String(g.reference2)) + arm;
     if (a2 == a1 || p2 == p1) {
-        prompts_.message(QStringLiteral("Error"));
+        prompts_.message(
+            tr("Calibration not possible: the two acquisitions or the two weights are equal"));
         return;
     }
     const double m = (p2 - p1) / (a2 - a1);

@@ -59,7 +59,8 @@ void Zeroing::endtest2Click() {
         }
         return;
     }
-    if (!prompts_.askYesNo(tr("Zeroing"), tr("Remove the drone from the head of measure"))) {
+    if (!prompts_.askYesNo(tr("Zeroing"), tr("Remove the drone from the head of measure. Zero "
+                                             "the measures now?"))) {
         return;
     }
     beeper_.beep(1000, 600);

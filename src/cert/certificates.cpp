@@ -90,7 +90,9 @@ Certificates::SaveResult Certificates::SalvataggioProva(QChar kind) {
     const QString summaryPath = dir.filePath(name + QStringLiteral(".vmr"));
     const QString tablePath = dir.filePath(name + QStringLiteral(".vmt"));
     if (QFileInfo::exists(summaryPath) || QFileInfo::exists(tablePath)) {
-        if (!services_.prompts.askYesNo(tr("Data file name already used"), tr("Continue?"))) {
+        if (!services_.prompts.askYesNo(
+                tr("Data file name already used"),
+                tr("The certificate %1 already exists. Replace it?").arg(name))) {
             done(100, tr("Error in saving data"), QString(), 3);
             return SaveResult::Cancelled;
         }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 
 namespace velmora::core {
 
@@ -28,12 +29,20 @@ const Language* activeOwner = nullptr;
 }  // namespace
 
 Language::~Language() {
-    if (translator_ && QCoreApplication::instance()) {
-        QCoreApplication::removeTranslator(translator_.get());
+    if (QCoreApplication::instance()) {
+        remove(translator_);
+        remove(qtTranslator_);
     }
     if (activeOwner == this) {
         activeOwner = nullptr;
         activeLanguage = kEnglish;
+    }
+}
+
+void Language::remove(std::unique_ptr<QTranslator>& translator) {
+    if (translator) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
     }
 }
 
@@ -53,12 +62,18 @@ bool Language::apply(int language) {
     current_ = language;
     activeOwner = this;
     activeLanguage = isKnown(language) ? language : kEnglish;
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
-    }
+    remove(translator_);
+    remove(qtTranslator_);
     if (!isKnown(language)) {
         return false;
+    }
+    // Qt's first: the one installed last is asked first, and ours may answer
+    // a text of Qt's context in the bench's own words.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + code(language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator_ = std::move(qt);
     }
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QStringLiteral(":/i18n/velmora_%1.qm").arg(code(language)))) {

@@ -4,6 +4,23 @@
 
 namespace velmora::link {
 
+// The common failures in the window's language; the system's own words for
+// the rare ones.
+QString QtSerialDevice::reason(QSerialPort::SerialPortError error) const {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return tr("The port does not exist");
+        case QSerialPort::PermissionError:
+            return tr("The port is in use or not permitted");
+        case QSerialPort::OpenError:
+            return tr("The port is already open");
+        case QSerialPort::ResourceError:
+            return tr("The port is no longer available");
+        default:
+            return port_.errorString();
+    }
+}
+
 QtSerialDevice::QtSerialDevice(QObject* parent) : SerialDevice(parent) {
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
     connect(&port_, &QSerialPort::readyRead, this, &SerialDevice::readyRead);
@@ -19,7 +36,7 @@ bool QtSerialDevice::open(const QString& name) {
         port_.setStopBits(QSerialPort::OneStop) && port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!ok) {
         errorCode_ = port_.error() == QSerialPort::NoError ? -1 : int(port_.error());
-        errorText_ = port_.errorString();
+        errorText_ = reason(port_.error());
         port_.close();
         return false;
     }
@@ -74,14 +91,14 @@ void QtSerialDevice::onError(QSerialPort::SerialPortError error) {
                 return;
             }
             errorCode_ = int(error);
-            errorText_ = port_.errorString();
+            errorText_ = reason(error);
             port_.close();
             emit failed();
             return;
         default:
             if (port_.isOpen()) {
                 errorCode_ = int(error);
-                errorText_ = port_.errorString();
+                errorText_ = reason(error);
             }
             return;
     }

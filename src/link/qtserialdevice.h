@@ -28,6 +28,7 @@ class QtSerialDevice final : public SerialDevice {
 
   private:
     void onError(QSerialPort::SerialPortError error);
+    QString reason(QSerialPort::SerialPortError error) const;
 
     QSerialPort port_;
     int errorCode_ = 0;

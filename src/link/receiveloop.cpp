@@ -22,9 +22,10 @@ ReceiveLoop::ReceiveLoop(LinkState& state, SerialLink& serial, core::FieldStore&
             Qt::QueuedConnection);
 }
 
-void ReceiveLoop::receiveError(const QString& error) {
-    fields_.setText(names::kLinkPanel, error);
-    trace_.append(error);
+void ReceiveLoop::receiveError(int number) {
+    // The trace keeps one wording whatever the language.
+    fields_.setText(names::kLinkPanel, tr("Error ") + QString::number(number));
+    trace_.append(QStringLiteral("Error %1").arg(number));
 }
 
 void ReceiveLoop::Timer2Timer() {
@@ -36,7 +37,7 @@ void ReceiveLoop::Timer2Timer() {
     if (waiting < 0) {
         serial_.releasePort();
         fields_.setText(names::kStatusInfo, QString());
-        fields_.setText(names::kStatusLink, QStringLiteral("Cavo testa di misura disconnesso"));
+        fields_.setText(names::kStatusLink, tr("Measure head cable disconnected"));
         return;
     }
     if (port->errorCode() != 0) {
@@ -50,7 +51,7 @@ void ReceiveLoop::Timer2Timer() {
     }
     if (waiting > kBudget) {  // input overrun
         state_.RXBUF.clear();
-        receiveError(QStringLiteral("Error 2"));
+        receiveError(2);
         serial_.releasePort();
         state_.COUNTER = 1;
         return;
@@ -60,17 +61,17 @@ void ReceiveLoop::Timer2Timer() {
         // watchdog's count is left as it is.
         port->read(kBudget);
         state_.RXBUF.clear();
-        receiveError(QStringLiteral("Error 3"));
+        receiveError(3);
         heardNoFrame(waiting);
         return;
     }
     fields_.setText(QStringLiteral("Label2"),
-                    QStringLiteral("Coda:") + QString::number(state_.PUNTARXBUF() / 100));
+                    tr("Queue:") + QString::number(state_.PUNTARXBUF() / 100));
     fields_.setVisible(QStringLiteral("Label2"), state_.PUNTARXBUF() >= 100);
     const QByteArray chunk = port->read(kBudget);
     if (chunk.size() >= kBudget) {
         state_.RXBUF.clear();
-        receiveError(QStringLiteral("Error 4"));
+        receiveError(4);
     } else {
         state_.RXBUF.append(chunk);
     }

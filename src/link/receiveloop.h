@@ -48,7 +48,7 @@ class ReceiveLoop : public QObject {
   private:
     // The number of valid frames cut.
     int cutFrames();
-    void receiveError(const QString& error);
+    void receiveError(int number);
     void heardHead();
     void heardNoFrame(qint64 bytes);
 

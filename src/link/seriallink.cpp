@@ -60,7 +60,7 @@ bool SerialLink::OpenPort(const QString& name) {
     state_.RXBUF.clear();
     if (name.isEmpty() || name == QLatin1String("COM0")) {
         fields_.setText(names::kStatusInfo, QString());
-        fields_.setText(names::kStatusLink, QStringLiteral("Porta seriale chiusa"));
+        fields_.setText(names::kStatusLink, tr("Serial port closed"));
         releasePort();
         return false;
     }

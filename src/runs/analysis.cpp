@@ -55,6 +55,25 @@ TestAnalysis::TestAnalysis(measure::BenchState& bench, core::FieldStore& fields,
       units_(units),
       message_(std::move(message)) {}
 
+void TestAnalysis::writeLabels() {
+    core::TextGrid& results = grids_[QStringLiteral("gstorico1")];
+    const QString rows[] = {QStringLiteral("V"),  QStringLiteral("I"),   tr("Pwr"),
+                            QStringLiteral("f"),  QStringLiteral("fxy"), QStringLiteral("Ps"),
+                            QStringLiteral("VMI")};
+    for (int r = 1; r <= 7; ++r) {
+        results.setCell(0, r, rows[r - 1]);
+        results.setCell(1, r, QStringLiteral("max"));
+    }
+    results.setCell(0, 8, tr("Take-off"));
+    results.setCell(1, 8, tr("mean [%1]").arg(labelledHovering_));
+}
+
+void TestAnalysis::retranslate() {
+    if (labelledHovering_ >= 0) {
+        writeLabels();
+    }
+}
+
 int TestAnalysis::DataAnalysis() {
     const std::optional<Start> start = begin();
     return start ? finish(*start, sumUp(*start)) : 0;
@@ -98,8 +117,8 @@ std::optional<TestAnalysis::Start> TestAnalysis::begin() {
         ro = 1.225;
         if (message_) {
             message_(
-                QStringLiteral("Densità dell'aria non registrata durante la prova! Si procede "
-                               "con la densità standard"));
+                tr("Air density not recorded during the test! The standard density is "
+                   "used"));
         }
     }
     start.ro = ro;
@@ -192,21 +211,18 @@ int TestAnalysis::finish(const Start& start, const Sums& sums) {
     f.setText(QStringLiteral("Errivms1"), fixed(standard(hmax - hmin), 1));
 
     core::TextGrid& results = grids_[QStringLiteral("gstorico1")];
-    const std::pair<const char*, const Peak*> peaks[] = {
-        {"V", &sums.maxV},     {"I", &sums.maxI}, {"Pot", &sums.maxP},  {"f", &sums.maxF},
-        {"fxy", &sums.maxFxy}, {"Ps", nullptr},   {"VMI", &sums.maxVmi}};
+    const Peak* peaks[] = {&sums.maxV,   &sums.maxI, &sums.maxP,  &sums.maxF,
+                           &sums.maxFxy, nullptr,    &sums.maxVmi};
     for (int r = 1; r <= 7; ++r) {
-        results.setCell(0, r, QLatin1String(peaks[r - 1].first));
-        results.setCell(1, r, QStringLiteral("max"));
-        const Peak* peak = peaks[r - 1].second;
+        const Peak* peak = peaks[r - 1];
         if (peak != nullptr && peak->row > 0) {
             for (int c = 2; c <= 9; ++c) {
                 results.setCell(c, r, history.cell(c, peak->row));
             }
         }
     }
-    results.setCell(0, 8, QStringLiteral("Decollo"));
-    results.setCell(1, 8, QStringLiteral("media [%1]").arg(hovering));
+    labelledHovering_ = hovering;
+    writeLabels();
     results.setCell(2, 8, fixed(fho, 0));
     results.setCell(5, 8, fixed(vho, 2));
     results.setCell(6, 8, fixed(iho, 2));
@@ -225,7 +241,7 @@ int TestAnalysis::finish(const Start& start, const Sums& sums) {
         f.setText(QStringLiteral("PowerIndex1"),
                   fixed((payload + weight) * 1.225 / (weight * ro), 2));
     } else if (message_) {
-        message_(QStringLiteral("Manca il peso del drone"));
+        message_(tr("Drone weight missing"));
     }
     return hovering;
 }

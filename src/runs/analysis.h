@@ -30,6 +30,9 @@ class TestAnalysis : public QObject {
     void Analisi1Click(core::BackgroundWork& work);
     // "Salva" of the analysis tab: a marker line in the text memo.
     static QString saveMarker() { return QStringLiteral("Velmora: salvataggio analisi dati "); }
+    // The row labels of the result grid in the language now installed, once
+    // an analysis has written them.
+    void retranslate();
 
   private:
     // What the pass over the rows needs, taken from the fields and grid.
@@ -39,12 +42,14 @@ class TestAnalysis : public QObject {
     std::optional<Start> begin();
     static Sums sumUp(const Start& start);
     int finish(const Start& start, const Sums& sums);
+    void writeLabels();
 
     measure::BenchState& b_;
     core::FieldStore& fields_;
     core::Grids& grids_;
     const measure::Units& units_;
     std::function<void(const QString&)> message_;
+    int labelledHovering_ = -1;  // the count the "mean" label shows; -1 before any
 };
 
 }  // namespace velmora::runs

@@ -88,7 +88,8 @@ void StaleLook::showSeconds(int seconds) {
 }
 
 void StaleLook::retranslate() {
-    if (freshness_.stale()) {
+    // Hidden, the banner still holds its last words: they follow too.
+    if (freshness_.stale() || !banner_->message().isEmpty()) {
         showSeconds(seconds_);
     }
 }

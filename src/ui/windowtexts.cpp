@@ -239,7 +239,16 @@ bool isLanguageNeutral(const QString& text) {
                                     QStringLiteral("No com"),
                                     QStringLiteral("VELMORA"),
                                     QStringLiteral("Velmora")};
-    if (same.contains(text)) {
+    // Data the bench writes in one wording: the analysis' row labels and
+    // the reasons a history row was written, kept in the table files as they are.
+    static const QSet<QString> data{
+        QStringLiteral("max"),      QStringLiteral("fxy"),       QStringLiteral("End"),
+        QStringLiteral("Pause"),    QStringLiteral("Resume"),    QStringLiteral("PWR ON"),
+        QStringLiteral("PWR Off"),  QStringLiteral("I max"),     QStringLiteral("Spinta max"),
+        QStringLiteral("Hovering"), QStringLiteral("Dforza"),    QStringLiteral("DforzaX"),
+        QStringLiteral("DforzaY"),  QStringLiteral("Dtensione"), QStringLiteral("Dcorrente"),
+        QStringLiteral("DTempo")};
+    if (same.contains(text) || data.contains(text)) {
         return true;
     }
     // Fewer than three letters in a row: numbers, symbols, "X:", "mA".
@@ -250,14 +259,18 @@ bool isLanguageNeutral(const QString& text) {
     static const QRegularExpression neutral(QStringLiteral(
         // unit symbols and headings made of a unit ("[grF]", "W/kgF", "mbar")
         "^\\[?(grF|kgF|ozf|lbf|psi|kPa|mbar|mWh|Wh|mAh|W/kgF|W/lbf|W/grF|grf/W|gf/W|mN/W)\\]?$"
-        // a number with its unit ("12 sec")
-        "|^\\d+\\s*(sec|min|ms)$"
+        // a number with its unit ("12 sec"), a head memory word ("FCA2")
+        "|^\\d+\\s*([Ss]ec|min|ms)$|^[0-9A-F]{4}$"
+        // the state of the last frame on the head tab ("Good! A", "Error!")
+        "|^(Good!? [ANM]|Error!)$"
+        // the head's identity line, as the head gives it
+        "|\\bSer\\.:.* Rel\\.:"
         // sensors, chips and heads by name, sensor channels
         "|^(ADC HX711|BME280|BMP280|DHT22|GY801|GY521|Quorvix|Librant|Ostrel \\d+K)$"
         "|^(Acc\\.|Gyro |Strain)[XYZ1-4]?\\s?[XYZ]?$"
         // electrical quantities named by their symbol
         "|^(V|I|R)(batt|drone|vm|t|\\s?)\\s?\\[(mV|mA|ohm|mOhm)\\]$"
-        "|^Vm[Ii]s? \\[|^Offset f|^Blue -> |^Max payload \\["
+        "|^Vm[Ii]s? \\[|^Offset f|^Max payload \\["
         // the program's name, version and device names
         "|^Velmora\\s+Rel\\.|^/dev/"));
     return neutral.match(text).hasMatch();

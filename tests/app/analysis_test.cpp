@@ -88,11 +88,37 @@ TEST_F(AnalysisTest, HoveringIndexPayloadAndThrustToWeight) {
     core::TextGrid& results = app.grids()[QStringLiteral("gstorico1")];
     EXPECT_EQ(results.cell(2, 4), QStringLiteral("-500"));  // the largest lift
     EXPECT_EQ(results.cell(9, 7), QStringLiteral("90"));    // the highest VMI
-    EXPECT_EQ(results.cell(1, 8), QStringLiteral("media [2]"));
 
     const QString before = field("Tcapacita");
     app.analysis().DataAnalysis();  // the same figures again
     EXPECT_EQ(field("Tcapacita"), before);
+}
+
+// The labels the analysis writes into the result grid are in the language
+// of the window, and follow a switch; the figures stay as they are.
+TEST_F(AnalysisTest, TheResultLabelsFollowTheLanguage) {
+    app.fields().setText(QStringLiteral("TollHovering"), QStringLiteral("10"));
+    app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1.225"));
+    history({{"0.00", "1000", "12", "1", "12", "0"},
+             {"1.00", "-9.9", "12", "20", "240", "40"},
+             {"2.00", "5", "11.5", "22", "250", "50"},
+             {"3.00", "0", "12", "0", "0", "0"}});
+    ASSERT_EQ(app.analysis().DataAnalysis(), 2);
+    const core::TextGrid& results = app.grids()[QStringLiteral("gstorico1")];
+    auto labels = [&results] {
+        return QStringList{results.cell(0, 3), results.cell(0, 8), results.cell(1, 8)}
+            .join(QLatin1Char('|'))
+            .toStdString();
+    };
+    const QString mean = results.cell(2, 8);
+    EXPECT_EQ(labels(), "Pwr|Take-off|mean [2]");
+    app.lingua(0);
+    EXPECT_EQ(labels(), "Pot|Decollo|media [2]");
+    EXPECT_EQ(results.cell(2, 8), mean);
+    app.analysis().DataAnalysis();
+    EXPECT_EQ(labels(), "Pot|Decollo|media [2]");
+    app.lingua(1);
+    EXPECT_EQ(labels(), "Pwr|Take-off|mean [2]");
 }
 
 TEST_F(AnalysisTest, MissingDensityFallsBackToStandardAndSaysSo) {
@@ -102,8 +128,8 @@ TEST_F(AnalysisTest, MissingDensityFallsBackToStandardAndSaysSo) {
     app.fields().setText(QStringLiteral("TollHovering"), QStringLiteral("10"));
     app.analysis().DataAnalysis();
     ASSERT_FALSE(prompts.messages.isEmpty());
-    EXPECT_TRUE(
-        prompts.messages.first().startsWith(QStringLiteral("Densità dell'aria non registrata")));
+    EXPECT_TRUE(prompts.messages.first().startsWith(QStringLiteral("Air density not recorded")))
+        << prompts.messages.first().toStdString();
     EXPECT_EQ(field("tivms"), QStringLiteral("40.0"));
 }
 

@@ -103,7 +103,9 @@ TEST_F(CalibrationTest, VoltageThroughZeroAndEqualAcquisitions) {
 
     f().setText(QStringLiteral("newm6"), QStringLiteral("0.123"));
     acquire(Channel::Sensor2, "acquisizione6", QStringLiteral("500"), QStringLiteral("500"));
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Error")});
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral(
+                  "Calibration not possible: the two acquisitions or the two weights are equal")});
     EXPECT_EQ(f().text(QStringLiteral("newm6")), QStringLiteral("0.123"));
     EXPECT_EQ(f().text(QStringLiteral("Acquisizione26")), QStringLiteral("500"));
 }

@@ -72,8 +72,11 @@ TEST_F(FrameInterpreterTest, AllMeasuresFrameFiltersAndReportsHeadErrors) {
     EXPECT_EQ(b.STATO, 10);
     EXPECT_EQ(raw(24), QStringLiteral("Good M"));
     EXPECT_TRUE(app.fields().visible(QStringLiteral("showerr2")));
+    EXPECT_EQ(app.fields().text(QStringLiteral("showerr2")), QStringLiteral("Load cells error"));
+    app.lingua(0);
     EXPECT_EQ(app.fields().text(QStringLiteral("showerr2")),
               QStringLiteral("Errore celle di carico"));
+    app.lingua(1);
 
     // A bad frame still shows its fields but leaves the samples alone.
     values[3] = QStringLiteral("2000");

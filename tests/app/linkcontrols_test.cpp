@@ -35,7 +35,9 @@ TEST_F(LinkControlsTest, RelayOnNeedsTheOperatorsYes) {
     EXPECT_TRUE(written().isEmpty());
     EXPECT_EQ(app.fields().colour(names::kPowerPanel), before);
     ASSERT_EQ(prompts.questions.size(), 1);
-    EXPECT_TRUE(prompts.questions.first().startsWith(QStringLiteral("Warning: drone supply")));
+    EXPECT_EQ(prompts.questions.first().toStdString(),
+              "Warning: drone supply | Switch the drone's supply on? In case of fault the "
+              "propellers could move by themselves: stay at least 3 metres from the drone.");
 
     prompts.yesNo.enqueue(true);
     beeper.tones.clear();
@@ -116,7 +118,7 @@ TEST_F(LinkControlsTest, CloseLinkUntichesAndCloses) {
     link().clinkClick();
     EXPECT_FALSE(app.linkState().PORTREADY);
     EXPECT_FALSE(app.fields().checked(names::kLinkCheck));
-    EXPECT_EQ(app.fields().text(names::kStatusLink), QStringLiteral("Porta seriale chiusa"));
+    EXPECT_EQ(app.fields().text(names::kStatusLink), QStringLiteral("Serial port closed"));
 }
 
 TEST_F(LinkControlsTest, LocalZeroingSetsOffsetsWithoutSending) {

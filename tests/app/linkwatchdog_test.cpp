@@ -48,9 +48,9 @@ TEST_F(LinkWatchdogTest, ASilentHeadIsLostOnTheFifthTickAndSearchedAgain) {
     tick();
     EXPECT_FALSE(app.linkState().PORTREADY);
     EXPECT_EQ(beeper.tones.first(), (fakes::Tone{300, 600}));
-    EXPECT_EQ(app.fields().text(names::kStatusInfo), QStringLiteral("Chiudo la porta seriale!"));
+    EXPECT_EQ(app.fields().text(names::kStatusInfo), QStringLiteral("Closing the serial port!"));
     EXPECT_EQ(app.fields().text(names::kStatusLink),
-              QStringLiteral("Cavo testa di misura disconnesso"));
+              QStringLiteral("Measure head cable disconnected"));
     // The next tick searches every 8 s and opens the port again; the head
     // already told who it is, so no identity request follows.
     tick();
@@ -80,7 +80,7 @@ TEST_F(LinkWatchdogTest, AnAdapterThatVanishedFromTheListIsReleased) {
     ports.clear();
     tick();
     EXPECT_FALSE(app.linkState().PORTREADY);
-    EXPECT_EQ(app.fields().text(names::kStatusLink), QStringLiteral("Interfaccia disconnessa"));
+    EXPECT_EQ(app.fields().text(names::kStatusLink), QStringLiteral("Interface disconnected"));
 }
 
 TEST_F(LinkWatchdogTest, ALinkSwitchedOffIsReported) {

@@ -42,6 +42,8 @@ TEST_F(ZeroingTest, TheZeroButtonAsksAndRefusesDuringATest) {
     app.Timer1().stop();
     prompts.yesNo.enqueue(false);
     zeroing().endtest2Click();
+    EXPECT_EQ(prompts.questions.value(0).toStdString(),
+              "Zeroing | Remove the drone from the head of measure. Zero the measures now?");
     EXPECT_EQ(b().OFFSETF2, 7);
     b().VPESO = 500;
     prompts.yesNo.enqueue(true);

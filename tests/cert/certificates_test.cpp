@@ -61,7 +61,9 @@ TEST_F(SaveTest, ANameInUseIsReplacedOnlyAfterYes) {
     prompts.yesNo.enqueue(false);
     EXPECT_EQ(certificates.SalvataggioProva(QLatin1Char('S')), Result::Cancelled);
     expectOldPair(QStringLiteral("Test1"));
-    EXPECT_EQ(prompts.questions.last(), QStringLiteral("Data file name already used | Continue?"));
+    EXPECT_EQ(prompts.questions.last(),
+              QStringLiteral("Data file name already used | The certificate Test1 already exists. "
+                             "Replace it?"));
     EXPECT_EQ(titles().last(), kNotSaved);
     EXPECT_EQ(configurationSaves, 0);
 

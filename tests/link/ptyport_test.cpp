@@ -98,10 +98,11 @@ TEST(PtySerialPort, OpensExchangesBytesAndNoticesTheOtherEndClosing) {
     EXPECT_EQ(device.bytesAvailable(), -1);
 }
 
-TEST(PtySerialPort, AMissingDeviceFailsWithTheSystemReason) {
+// The reason is the program's own text, which the catalogue makes Italian.
+TEST(PtySerialPort, AMissingDeviceFailsWithItsReason) {
     QtSerialDevice device;
     EXPECT_FALSE(device.open(QStringLiteral("/dev/velmora-no-such-port")));
-    EXPECT_FALSE(device.errorString().isEmpty());
+    EXPECT_EQ(device.errorString().toStdString(), "The port does not exist");
     EXPECT_NE(device.errorCode(), 0);
 }
 

@@ -100,7 +100,7 @@ TEST_F(ReceiveLoopTest, OverrunsAndFullBuffers) {
 TEST_F(ReceiveLoopTest, ShowsTheQueueWhenItGrows) {
     receive(QByteArray("[M") + QByteArray(250, '1'));
     receive("1");
-    EXPECT_EQ(fields.text(QStringLiteral("Label2")), QStringLiteral("Coda:2"));
+    EXPECT_EQ(fields.text(QStringLiteral("Label2")), QStringLiteral("Queue:2"));
     EXPECT_TRUE(fields.visible(QStringLiteral("Label2")));
 }
 
@@ -110,7 +110,7 @@ TEST_F(ReceiveLoopTest, AnUnpluggedAdapterClosesThePort) {
     EXPECT_FALSE(state.PORTREADY);
     EXPECT_EQ(serial.HCOM(), nullptr);
     EXPECT_FALSE(serial.Timer2().isActive());
-    EXPECT_EQ(fields.text(names::kStatusLink), QStringLiteral("Cavo testa di misura disconnesso"));
+    EXPECT_EQ(fields.text(names::kStatusLink), QStringLiteral("Measure head cable disconnected"));
 }
 
 TEST_F(ReceiveLoopTest, AnnouncesTheHeadOncePerOpening) {

@@ -31,7 +31,7 @@ TEST_F(SerialLinkTest, EmptyNameAndCom0BothClose) {
             EXPECT_FALSE(state.PORTREADY);
             EXPECT_FALSE(serial.Timer2().isActive());
             EXPECT_EQ(serial.HCOM(), nullptr);
-            EXPECT_EQ(fields.text(names::kStatusLink), QStringLiteral("Porta seriale chiusa"));
+            EXPECT_EQ(fields.text(names::kStatusLink), QStringLiteral("Serial port closed"));
         }
     }
 }

@@ -84,9 +84,9 @@ TEST_F(ResultChartsTest, ChartTitlesInItalian) {
     EXPECT_EQ(c.charts[ResultCharts::Current].title, QStringLiteral("Corrente "));
     EXPECT_EQ(c.charts[ResultCharts::Power].title, QStringLiteral("Potenza "));
     EXPECT_EQ(c.charts[ResultCharts::Thrust].title,
-              QStringLiteral("Blue -> Spinta [grF]  / Red -> Forza [grF]"));
+              QStringLiteral("Blu -> Spinta [grF]  / Rosso -> Forza [grF]"));
     EXPECT_EQ(c.charts[ResultCharts::Index].title,
-              QStringLiteral("Blue -> VMI [mN/W]  / Red -> VMIs [mN/W]"));
+              QStringLiteral("Blu -> VMI [mN/W]  / Rosso -> VMIs [mN/W]"));
     EXPECT_EQ(c.timeAxis, QStringLiteral("Tempo [s]"));
 }
 

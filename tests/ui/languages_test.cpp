@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "languagewalk.h"
 #include "ui/windowtexts.h"
 #include "windowfixture.h"
 
@@ -24,19 +26,7 @@ class LanguagesTest : public testing::WindowFixture {
         app.lingua(language);
         return windowTexts(window.get());
     }
-    // Where and what, for every text that reads the same in Italian and in
-    // English and is not a name, a unit or a caption kept in one wording.
-    QStringList textsInOneLanguage() {
-        const QMap<QString, QString> italian = textsIn(0);
-        const QMap<QString, QString> english = textsIn(1);
-        QStringList same;
-        for (auto it = italian.cbegin(); it != italian.cend(); ++it) {
-            if (english.value(it.key()) == it.value() && !isLanguageNeutral(it.value())) {
-                same.append(it.key() + QStringLiteral(" = ") + it.value());
-            }
-        }
-        return same;
-    }
+    QStringList textsInOneLanguage() { return testing::textsInOneLanguage(app, window.get()); }
 };
 
 // A text that reads the same in Italian and in English was left in one
@@ -199,6 +189,28 @@ TEST_F(LanguagesTest, NoticesOnShowAndWaitingFollowTheSwitch) {
     app.lingua(1);
     panel.PannelloAttesaClick();
     EXPECT_EQ(shown(), "Errore registrazione / E12");
+}
+
+// Qt's own dialogs (file, colour, print, the standard buttons) speak the
+// program's language, and follow a switch.
+TEST_F(LanguagesTest, QtsOwnTextsFollowTheSwitch) {
+    const struct {
+        int language;
+        const char* cancel;
+        const char* lookIn;
+        const char* colour;
+    } cases[] = {{0, "Annulla", "Cerca in:", "Colori di &base"},
+                 {1, "Cancel", "Look in:", "&Basic colors"},
+                 {0, "Annulla", "Cerca in:", "Colori di &base"}};
+    for (const auto& c : cases) {
+        app.lingua(c.language);
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel)
+            << c.language;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn);
+        EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors").toStdString(),
+                  c.colour);
+    }
 }
 
 // A sample of the grids' heading cells in both languages.
