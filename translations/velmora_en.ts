@@ -1420,7 +1420,7 @@
     <name>velmora::cert::RecoveryCopy</name>
     <message>
         <source>Writing the recovery copy</source>
-        <translation></translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2688,16 +2688,6 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
-    <name>velmora::ui::PowerPanel</name>
-    <message>
-        <source>ON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OFF</source>
-    </message>
-</context>
-<context>
     <name>velmora::ui::OperatorGroup</name>
     <message>
         <source>Choose the picture</source>
@@ -2761,6 +2751,17 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::PowerPanel</name>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

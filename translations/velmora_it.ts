@@ -2690,17 +2690,6 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
-    <name>velmora::ui::PowerPanel</name>
-    <message>
-        <source>ON</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>OFF</translation>
-    </message>
-</context>
-<context>
     <name>velmora::ui::OperatorGroup</name>
     <message>
         <source>Choose the picture</source>
@@ -2765,6 +2754,17 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Choose…</source>
         <translation>Scegli…</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::PowerPanel</name>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>
