@@ -14,8 +14,9 @@ namespace velmora::render {
 // time, so a long history prints while the window goes on working: each run
 // of the timer paints pages for at most about kSliceMs, then hands control
 // back; the run after the last page ends the document. Pages are laid out one
-// at a time as they are painted. A table page takes about 3 ms, so a run
-// stays well inside a frame of the window.
+// at a time as they are painted. A table page takes a few milliseconds (its
+// layout measures every cell's text), so a run stays inside a frame of the
+// window.
 class ReportJob : public QObject {
     Q_OBJECT
   public:
