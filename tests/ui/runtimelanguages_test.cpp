@@ -24,19 +24,9 @@ class RunTimeLanguagesTest : public ::testing::Test {
     }
     // A short test from the window's Start and End, its analysis and charts.
     static void testAnalysedAndCharted(Bench& b) {
-        b.app.Timer3Timer();
-        b.run(1500);
-        b.head->model().setDroneWeight(1200);
-        b.run(3000);
-        b.app.linkState().COUNTER = 5;
-        b.app.zeroing().BcatturapesoClick();
+        b.weighDrone(1200);
         b.app.fields().setText(QStringLiteral("TollHovering"), QStringLiteral("100000"));
-        click(b, "start");
-        for (int s = 0; s < 3; ++s) {
-            b.run(1000);
-            b.app.testRun().Timer1Timer();
-        }
-        click(b, "endtest");
+        b.shortTest(3);
         click(b, "Analisi1");
         b.app.background().finish();
         click(b, "ShowGrafici");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPushButton>
 #include <QString>
 #include <memory>
 
@@ -51,6 +52,29 @@ struct SimulatedWindow {
     template <typename T>
     T* find(const QString& name) {
         return window->findChild<T*>(name);
+    }
+    void click(const char* button) {
+        if (auto* b = find<QPushButton>(QLatin1String(button))) {
+            b->click();
+        }
+    }
+    // The head found, a drone of `grams` on it and its weight captured.
+    void weighDrone(double grams) {
+        app.Timer3Timer();
+        run(1500);
+        head->model().setDroneWeight(grams);
+        run(3000);
+        app.linkState().COUNTER = 5;
+        app.zeroing().BcatturapesoClick();
+    }
+    // A test of `seconds` from the window's Start and End buttons.
+    void shortTest(int seconds) {
+        click("start");
+        for (int s = 0; s < seconds; ++s) {
+            run(1000);
+            app.testRun().Timer1Timer();
+        }
+        click("endtest");
     }
 
     fakes::FakeClock& clock;

@@ -27,20 +27,10 @@ class UnsavedWorkWindowTest : public ::testing::Test {
 
     // A short test run from the window's Start and End buttons.
     void runATest(Bench& b) {
-        b.app.Timer3Timer();
-        b.run(1500);
-        b.head->model().setDroneWeight(1200);
-        b.run(3000);
-        b.app.linkState().COUNTER = 5;
-        b.app.zeroing().BcatturapesoClick();
+        b.weighDrone(1200);
         prompts.yesNo.enqueue(true);  // power on
-        button(b, "start")->click();
-        ASSERT_TRUE(b.app.testRunning());
-        for (int s = 0; s < 3; ++s) {
-            b.run(1000);
-            b.app.testRun().Timer1Timer();
-        }
-        button(b, "endtest")->click();
+        b.shortTest(3);
+        EXPECT_GT(b.app.bench().PUNTATORESTORICO, 1);  // the test ran and recorded
         b.app.unsaved().recovery().finish();
     }
 
