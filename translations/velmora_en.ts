@@ -1357,6 +1357,26 @@
         <source>calculations of the thrust reduction</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotor axes dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batt.type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in on the Data input tab: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::cert::PairWriter</name>

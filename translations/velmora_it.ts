@@ -1357,6 +1357,26 @@
         <source>calculations of the thrust reduction</source>
         <translation>verrà calcolata la riduzione dell&apos;effetto delle eliche</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Rotor axes dia.</source>
+        <translation>Dia assi rot.</translation>
+    </message>
+    <message>
+        <source>Propeller dia.</source>
+        <translation>Dia eliche</translation>
+    </message>
+    <message>
+        <source>Batt.type</source>
+        <translation>Batt.tipo</translation>
+    </message>
+    <message>
+        <source>Fill in on the Data input tab: %1</source>
+        <translation>Da compilare nella scheda Inserimento dati: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::cert::PairWriter</name>

@@ -38,11 +38,24 @@ QStringList DroneValues::controls() {
 void DroneValues::SetDrone() {
     core::FieldStore& f = fields_;
     f.setVisible(kOverlap, false);
-    for (const char* name : {"tmarcadrone", "tdiamin", "tdiaeliche", "tbatttype"}) {
+    // The fields the values need, by their captions on the data-input tab.
+    const std::pair<const char*, QString> needed[] = {
+        {"tmarcadrone", Translate::tr("Brand")},
+        {"tdiamin", Translate::tr("Rotor axes dia.")},
+        {"tdiaeliche", Translate::tr("Propeller dia.")},
+        {"tbatttype", Translate::tr("Batt.type")}};
+    QStringList missing;
+    for (const auto& [name, caption] : needed) {
         if (f.text(QLatin1String(name)).isEmpty()) {
-            hooks_.notice(Translate::tr("Data of the drone missing!"), QString(), 3);
-            return;
+            missing.append(caption);
         }
+    }
+    if (!missing.isEmpty()) {
+        hooks_.notice(Translate::tr("Data of the drone missing!"),
+                      Translate::tr("Fill in on the Data input tab: %1")
+                          .arg(missing.join(QStringLiteral(", "))),
+                      3);
+        return;
     }
     hooks_.AddLogbook(QStringLiteral("Calcolo parametri drone"));
 

@@ -99,8 +99,18 @@ TEST_F(SetDroneTest, MissingDroneDataStopsBeforeAnyValue) {
         notices.clear();
         certificates.SetDrone();
         EXPECT_EQ(titles(), QStringList{QStringLiteral("Data of the drone missing!")}) << missing;
+        EXPECT_TRUE(
+            notices.at(0).detail.startsWith(QStringLiteral("Fill in on the Data input tab: ")))
+            << missing;
         EXPECT_EQ(text("tvbattdrone"), QStringLiteral("before"));
     }
+    // Every missing field is named, by its caption.
+    fields.setText(QStringLiteral("tdiamin"), QString());
+    fields.setText(QStringLiteral("tbatttype"), QString());
+    notices.clear();
+    certificates.SetDrone();
+    EXPECT_EQ(notices.at(0).detail,
+              QStringLiteral("Fill in on the Data input tab: Rotor axes dia., Batt.type"));
     EXPECT_TRUE(logbook.isEmpty());
 }
 
