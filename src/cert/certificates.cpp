@@ -4,9 +4,7 @@
 #include <QFileInfo>
 
 #include "cert/certnames.h"
-#include "cert/pairwriter.h"
-#include "files/inifile.h"
-#include "files/tablefile.h"
+#include "cert/pairsnapshot.h"
 
 namespace velmora::cert {
 
@@ -115,24 +113,14 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
     done(50, tr("Table file saving (.vmt)"), QString(), 3);
     // The worker gets the summary's text and the history's cells as they
     // stand now; nothing it touches is shared with this thread.
-    auto summary = std::make_shared<files::IniFile>();
-    summary_.write(*summary);
-    const core::GridCells history = grids_[QStringLiteral("Gstorico")].cells();
-    const quint16 rowCount = b_.PUNTATORESTORICO;
+    const PairSnapshot pair = PairSnapshot::take(summary_, grids_, b_);
     emit saving();
     auto result = std::make_shared<SaveResult>(SaveResult::Running);
     const bool started = services_.work.start(tr("Saving the certificate"), [=, this] {
         QString error;
         bool waiting = false;
-        quint16 count = rowCount;
-        const bool written = replacePair(
-            summaryPath, tablePath,
-            [summary](const QString& path, QString* e) { return summary->save(path, e); },
-            [&history, &count, tablePath](const QString& path, QString* e) {
-                // Written to a temporary that becomes the table.
-                return files::SalvaTabellaDati(history, count, path, e, tablePath);
-            },
-            &error, {}, &waiting);
+        quint16 count = 0;
+        const bool written = pair.write(summaryPath, tablePath, &count, &error, &waiting);
         return core::BackgroundWork::Apply([=, this] {
             // The count the table announces (a filled last row included).
             b_.PUNTATORESTORICO = count;

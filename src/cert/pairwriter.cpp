@@ -206,4 +206,15 @@ bool replacePair(const QString& summaryPath, const QString& tablePath,
     return !stop(PairStep::TableInPlace);
 }
 
+void removePair(const QString& summaryPath, const QString& tablePath) {
+    const PairNames n(summaryPath, tablePath);
+    for (const QString& path :
+         {n.summary, n.table, n.newSummary, n.newTable, n.oldSummary, n.oldTable}) {
+        QFile::remove(path);
+    }
+    for (const QString& target : {n.summary, n.table, n.newSummary, n.newTable}) {
+        removeCutShort(target);
+    }
+}
+
 }  // namespace velmora::cert

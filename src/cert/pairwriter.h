@@ -59,4 +59,8 @@ bool replacePair(const QString& summaryPath, const QString& tablePath,
 // try). Running it again after a stop half-way is safe.
 bool recoverPair(const QString& summaryPath, const QString& tablePath, QString* error = nullptr);
 
+// Removes a pair with every hidden file a replacement of it may have left, so
+// nothing of it comes back at the next recovery.
+void removePair(const QString& summaryPath, const QString& tablePath);
+
 }  // namespace velmora::cert

@@ -1,12 +1,11 @@
 #include "recoverycopy.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include "cert/pairsnapshot.h"
 #include "cert/pairwriter.h"
 #include "files/inifile.h"
-#include "files/tablefile.h"
 
 namespace velmora::cert {
 
@@ -36,22 +35,13 @@ void RecoveryCopy::write() {
         }
         return;
     }
-    auto summary = std::make_shared<files::IniFile>();
-    summary_.write(*summary);
-    const core::GridCells history = grids_[QStringLiteral("Gstorico")].cells();
-    const quint16 rowCount = b_.PUNTATORESTORICO;
+    const PairSnapshot pair = PairSnapshot::take(summary_, grids_, b_);
     const QString summaryFile = summaryPath();
     const QString tableFile = tablePath();
     work_.start(tr("Writing the recovery copy"), [=, this]() -> core::BackgroundWork::Apply {
         QString error;
-        quint16 count = rowCount;  // the job's own counter is left alone
-        const bool written = replacePair(
-            summaryFile, tableFile,
-            [summary](const QString& path, QString* e) { return summary->save(path, e); },
-            [&history, &count](const QString& path, QString* e) {
-                return files::SalvaTabellaDati(history, count, path, e);
-            },
-            &error);
+        quint16 count = 0;  // the job's own counter is left alone
+        const bool written = pair.write(summaryFile, tableFile, &count, &error);
         if (written) {
             return {};
         }
@@ -62,15 +52,7 @@ void RecoveryCopy::write() {
 void RecoveryCopy::remove() {
     again_ = false;
     work_.finish();
-    // With the hidden files a write cut short left, or they would come back.
-    const QDir dir(folder_);
-    for (const char* suffix : {".vmr", ".vmt"}) {
-        const QString name = kBaseName + QLatin1String(suffix);
-        QFile::remove(dir.filePath(name));
-        for (const char* leftover : {".new", ".old"}) {
-            QFile::remove(dir.filePath(QLatin1Char('.') + name + QLatin1String(leftover)));
-        }
-    }
+    removePair(summaryPath(), tablePath());
 }
 
 bool RecoveryCopy::exists() {

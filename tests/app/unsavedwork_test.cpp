@@ -143,7 +143,10 @@ TEST_F(UnsavedWorkTest, ARunningTestKeepsARecoveryCopyEveryMinuteAndAtItsEnd) {
     app.unsaved().recovery().finish();
     QFile table(recoveryFile("vmt"));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(table.readAll().contains("End;"));
+    const QString written = QString::fromUtf8(table.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("End;")));
+    // The table names the file it became, not the temporary it was written to.
+    EXPECT_TRUE(written.contains(QStringLiteral("Nome file: ") + recoveryFile("vmt")));
 }
 
 // A second program in the same folder, as after a crash.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "cert/summaryfile.h"
+#include "core/grids.h"
+#include "files/inifile.h"
+#include "measure/benchstate.h"
+
+namespace velmora::cert {
+
+// The job's pair of files as it stands when taken: the summary's text, a copy
+// of the history's cells (free: shared until the grid changes) and the row
+// counter. Taken on the window's thread, written on any thread.
+struct PairSnapshot {
+    std::shared_ptr<files::IniFile> summary;
+    core::GridCells history;
+    quint16 rowCount = 0;
+
+    static PairSnapshot take(const SummaryFile& summaryFile, core::Grids& grids,
+                             const measure::BenchState& bench);
+    // Replaces the pair at the two paths (replacePair); *count gets the row
+    // count the table announces. False with the reason in *error; see
+    // replacePair for *newPairWaiting.
+    bool write(const QString& summaryPath, const QString& tablePath, quint16* count, QString* error,
+               bool* newPairWaiting = nullptr) const;
+};
+
+}  // namespace velmora::cert
