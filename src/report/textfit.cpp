@@ -72,10 +72,6 @@ void fitOperation(Operation& operation, const TextMetrics& metrics) {
     operation.width = fitted.width;
 }
 
-}  // namespace velmora::report
-
-namespace velmora::report {
-
 namespace {
 // Texts keep this far from the paper's edges and from the next column.
 constexpr int kPageMargin = 200;

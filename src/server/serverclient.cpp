@@ -50,28 +50,27 @@ void ServerClient::post(const QString& name, const QByteArray& body,
     deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(deadlineMs_);
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, received] {
-        // An endless reply is cut off at the limit: nothing more is read.
+    // Takes what arrived, up to one byte past the limit; false once past it.
+    auto take = [reply, received] {
         received->append(reply->read(kMaxReplyBytes + 1 - received->size()));
-        if (received->size() > kMaxReplyBytes) {
+        return received->size() <= kMaxReplyBytes;
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, take] {
+        // An endless reply is cut off at the limit: nothing more is read.
+        if (!take()) {
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, received, done = std::move(done)] {
-        --pending_;
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-            done(std::nullopt);
-            return;
-        }
-        received->append(reply->read(kMaxReplyBytes + 1 - received->size()));
-        if (received->size() > kMaxReplyBytes) {
-            done(std::nullopt);
-            return;
-        }
-        done(*received);
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, received, take, done = std::move(done)] {
+                --pending_;
+                reply->deleteLater();
+                const int status =
+                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                const bool answered =
+                    reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+                done(answered && take() ? std::optional(*received) : std::nullopt);
+            });
 }
 
 void ServerClient::VerificaCredenziali(const Credentials& credentials,
