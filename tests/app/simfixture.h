@@ -3,6 +3,7 @@
 // The program on the simulated head, with time in the test's hands.
 #include "appfixture.h"
 #include "sim/simulatedheaddevice.h"
+#include "simulatedtime.h"
 
 namespace velmora::app {
 
@@ -34,18 +35,7 @@ class SimulatedBench : public ::testing::Test {
         });
     }
     // Lets `ms` pass for the head, the sender and the receive loop.
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 50) {
-            clock.advance(50);
-            app.sender().poll();
-            app.waiting().poll();
-            // The port's device, while one is open (a closed port's is gone).
-            if (auto* open = static_cast<sim::SimulatedHeadDevice*>(app.serial().HCOM())) {
-                open->advance(50);
-            }
-            app.Timer2Timer();
-        }
-    }
+    void run(int ms) { fakes::letTimePass(app, clock, ms); }
     measure::BenchState& b() { return app.bench(); }
     QString live(int row) { return app.grids()[QStringLiteral("DBMEASURES")].cell(1, row); }
 

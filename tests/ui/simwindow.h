@@ -8,6 +8,7 @@
 #include "app/orchestrator.h"
 #include "fakes.h"
 #include "sim/simulatedheaddevice.h"
+#include "simulatedtime.h"
 #include "ui/mainwindow.h"
 
 namespace velmora::ui::testing {
@@ -37,18 +38,7 @@ struct SimulatedWindow {
         app.background().finish();
     }
     // Lets `ms` pass for the head, the sender and the receive loop.
-    void run(int ms) {
-        for (int t = 0; t < ms; t += 50) {
-            clock.advance(50);
-            app.sender().poll();
-            app.waiting().poll();
-            // The port's device, while one is open (a closed port's is gone).
-            if (auto* open = static_cast<sim::SimulatedHeadDevice*>(app.serial().HCOM())) {
-                open->advance(50);
-            }
-            app.Timer2Timer();
-        }
-    }
+    void run(int ms) { fakes::letTimePass(app, clock, ms); }
     template <typename T>
     T* find(const QString& name) {
         return window->findChild<T*>(name);
