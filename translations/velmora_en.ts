@@ -969,6 +969,10 @@
         <source>Server connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::UnsavedWork</name>
@@ -3106,6 +3110,89 @@ Click anywhere on this panel to close it</source>
     <name>velmora::ui::StaleLook</name>
     <message>
         <source>No data from the head for %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::TestGuide</name>
+    <message>
+        <source>Steps of a test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing on the %1 tab:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not captured:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the drone on the head, then %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the head is not connected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose its port in the top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is OFF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 switches it on after asking, or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the bottom bar begins the test and its history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the %2 tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

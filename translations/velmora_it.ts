@@ -969,6 +969,10 @@
         <source>Server connection</source>
         <translation>Connessione al server</translation>
     </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
+    </message>
 </context>
 <context>
     <name>velmora::app::UnsavedWork</name>
@@ -3109,6 +3113,89 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>No data from the head for %1 s</source>
         <translation>Nessun dato dalla testa da %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::TestGuide</name>
+    <message>
+        <source>Steps of a test</source>
+        <translation>Passi di una prova</translation>
+    </message>
+    <message>
+        <source>Drone data</source>
+        <translation>Dati del drone</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>completi</translation>
+    </message>
+    <message>
+        <source>missing on the %1 tab:</source>
+        <translation>mancano nella scheda %1:</translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>%1 g captured</source>
+        <translation>%1 g acquisiti</translation>
+    </message>
+    <message>
+        <source>not captured:</source>
+        <translation>non acquisito:</translation>
+    </message>
+    <message>
+        <source>put the drone on the head, then %1</source>
+        <translation>metti il drone sulla testa, poi %1</translation>
+    </message>
+    <message>
+        <source>the head is not connected:</source>
+        <translation>la testa non è collegata:</translation>
+    </message>
+    <message>
+        <source>choose its port in the top bar</source>
+        <translation>scegli la sua porta nella barra in alto</translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is OFF:</source>
+        <translation>l&apos;alimentazione del drone è OFF:</translation>
+    </message>
+    <message>
+        <source>%1 switches it on after asking, or %2</source>
+        <translation>%1 la accende dopo averlo chiesto, oppure %2</translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is ON</source>
+        <translation>l&apos;alimentazione del drone è ON</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message>
+        <source>%1 in the bottom bar begins the test and its history</source>
+        <translation>%1 nella barra in basso avvia la prova e il suo storico</translation>
+    </message>
+    <message>
+        <source>%1 ends the test</source>
+        <translation>%1 termina la prova</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 tab</source>
+        <translation>%1 nella scheda %2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvataggio</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Certificato</translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1, oppure %2</translation>
     </message>
 </context>
 <context>
