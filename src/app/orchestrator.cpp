@@ -554,7 +554,11 @@ void Orchestrator::EsciVeloceClick() {
 }
 
 void Orchestrator::MenuItem13Click() {
-    config_.SalvaDati(filePath(config_.headFileName(false)));
+    const QString path = filePath(config_.headFileName(false));
+    // A failure has said why in its own box.
+    if (config_.SalvaDati(path) == 0) {
+        waiting_.ShowProgress(100, tr("Configuration saved"), QDir::toNativeSeparators(path), 2);
+    }
 }
 
 void Orchestrator::MenuItem18Click() {

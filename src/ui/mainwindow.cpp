@@ -142,13 +142,18 @@ void MainWindow::buildMenus() {
     addItem(linkMenu, QStringLiteral("MenuPower"), [&link] { link.MenuPowerClick(); },
             {Qt::Key_F5, QKeySequence(Qt::ALT | Qt::Key_P)});
     linkMenu->addSeparator();
-    addItem(linkMenu, QStringLiteral("Runmodo0"), [&link] { link.Runmodo00(); });
-    addItem(linkMenu, QStringLiteral("MenuItem46"), [&link] { link.MenuItem46Click(); });
-    addItem(linkMenu, QStringLiteral("MenuItem45"), [&link] { link.MenuItem45Click(); });
-    addItem(linkMenu, QStringLiteral("MenuItem47"), [&link] { link.MenuItem47Click(); });
+    addItem(linkMenu, QStringLiteral("Runmodo0"),
+            [&link] { link.withHead([&link] { link.Runmodo00(); }); });
+    addItem(linkMenu, QStringLiteral("MenuItem46"),
+            [&link] { link.withHead([&link] { link.MenuItem46Click(); }); });
+    addItem(linkMenu, QStringLiteral("MenuItem45"),
+            [&link] { link.withHead([&link] { link.MenuItem45Click(); }); });
+    addItem(linkMenu, QStringLiteral("MenuItem47"),
+            [&link] { link.withHead([&link] { link.MenuItem47Click(); }); });
     linkMenu->addSeparator();
     // Ctrl+L belongs to "Leggi config"; reading the head keeps Shift+F1.
-    addItem(linkMenu, QStringLiteral("MenuItem41"), [&link] { link.FirmwareClick(); },
+    addItem(linkMenu, QStringLiteral("MenuItem41"),
+            [&link] { link.withHead([&link] { link.FirmwareClick(); }); },
             {QKeySequence(Qt::SHIFT | Qt::Key_F1)});
     app::HeadMemory& head = a.headMemory();
     addItem(linkMenu, QStringLiteral("MenuItem43"), [&head] { head.ScriviTestaClick(); });
@@ -160,14 +165,18 @@ void MainWindow::buildMenus() {
         ->setVisible(false);
 
     QMenu* measure = menu(QStringLiteral("MenuItem20"));
-    addItem(measure, QStringLiteral("AzzeraOffset"), [&link] { link.ConnexClick(); },
+    addItem(measure, QStringLiteral("AzzeraOffset"),
+            [&link] { link.withHead([&link] { link.ConnexClick(); }); },
             {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    addItem(measure, QStringLiteral("MenuItem7"), [&link] { link.MenuItem7Click(); });
-    addItem(measure, QStringLiteral("MenuItem29"), [&link] { link.MenuItem29Click(); });
+    addItem(measure, QStringLiteral("MenuItem7"),
+            [&link] { link.withHead([&link] { link.MenuItem7Click(); }); });
+    addItem(measure, QStringLiteral("MenuItem29"),
+            [&link] { link.withHead([&link] { link.MenuItem29Click(); }); });
     calib::Zeroing& zeroing = a.zeroing();
     addItem(measure, QStringLiteral("Azzeraconpeso"), [&zeroing] { zeroing.AzzeraconpesoClick(); });
     addItem(measure, QStringLiteral("MenuItem28"), [&zeroing] { zeroing.MenuItem28Click(); });
-    addItem(linkMenu, QStringLiteral("equilibrio"), [&zeroing] { zeroing.equilibrioClick(); });
+    addItem(linkMenu, QStringLiteral("equilibrio"),
+            [&link, &zeroing] { link.withHead([&zeroing] { zeroing.equilibrioClick(); }); });
 
     app::MeasureEngine& engine = a.engine();
     addItem(
@@ -445,7 +454,6 @@ void MainWindow::retranslate() {
     zero_->setText(QStringLiteral("Zero"));
     connex1_->setText(tr("Connect server"));
     sendData_->setText(tr("Send data"));
-    home_->retranslate();
     settings_->retranslate();
     history_->retranslate();
     analysis_->retranslate();
@@ -458,6 +466,8 @@ void MainWindow::retranslate() {
     head_->retranslate();
     text_->retranslate();
     about_->retranslate();
+    // Last: Home's guide names the other pages' controls by their captions.
+    home_->retranslate();
 }
 
 void MainWindow::setSimulatedHead(sim::SimulatedHead* head) {
