@@ -261,7 +261,9 @@ void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("DBSTATUS"), 2, 8);
     grids_.add(QStringLiteral("Gstorico"), 12, 1).setEditable(true);
     grids_.add(QStringLiteral("gstorico1"), 11, 9);
-    grids_.add(QStringLiteral("ALLARMPAR"), 4, 8).setEditable(true);
+    core::TextGrid& thresholds = grids_.add(QStringLiteral("ALLARMPAR"), 5, 8);
+    thresholds.setEditable(true);
+    thresholds.setTickCells(measure::cutoffcontrols::kColumn, measure::cutoffcontrols::kRows);
     grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
     grids_.add(QStringLiteral("Ambiente"), 2, 7);
     grids_.add(QStringLiteral("StringGrid2"), 2, 25);

@@ -8,6 +8,17 @@
 
 namespace velmora::measure {
 
+// Where the window keeps the cut-off settings: the master switch, the frames
+// in a row, the head's overload, and a tick column of the threshold grid
+// ALLARMPAR on the rows that have a Min or a Max.
+namespace cutoffcontrols {
+inline const QString kSwitch = QStringLiteral("SafetyCutOff");
+inline const QString kFrames = QStringLiteral("CutOffFrames");
+inline const QString kHeadOverload = QStringLiteral("CutOffOverload");
+inline constexpr int kColumn = 4;
+inline const QList<int> kRows{1, 2, 4, 5, 6};
+}  // namespace cutoffcontrols
+
 // What a cut-off can watch. Current in A, voltage in V, power in W, thrust
 // and loads in grams; load-x and load-y count either way (their size), load-z
 // is the vertical load, upward negative. The head's overload is the
