@@ -23,7 +23,10 @@ QString withUnit(double value, Watched measure) {
 }  // namespace
 
 SafetyCutOff::SafetyCutOff(AppContext& ctx, Hooks hooks, QObject* parent)
-    : QObject(parent), ctx_(ctx), hooks_(std::move(hooks)) {}
+    : QObject(parent), ctx_(ctx), hooks_(std::move(hooks)) {
+    // Until a configuration says otherwise.
+    ctx_.fields.setText(controls::kFrames, QString::number(settings_.frames));
+}
 
 SafetyCutOff::Settings SafetyCutOff::fromControls(bool* framesRead) const {
     Settings s;
