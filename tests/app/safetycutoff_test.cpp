@@ -141,6 +141,15 @@ TEST_F(SafetyCutOffTest, WithTheMasterSwitchOffNothingIsCut) {
     EXPECT_TRUE(logbook().filter(QStringLiteral("Cut-off:")).isEmpty());
 }
 
+TEST_F(SafetyCutOffTest, AStartWithoutAConfigurationHasEveryCutOffOff) {
+    EXPECT_EQ(app.safety().settings(), SafetyCutOff::Settings{});
+    EXPECT_TRUE(app.safety().watch().limits().isEmpty());
+    EXPECT_EQ(app.fields().text(controls::kFrames), QStringLiteral("3"));
+    app.settings().KConfirmClick();
+    EXPECT_FALSE(noticesShown().contains(QStringLiteral("Cut-off")));
+    EXPECT_TRUE(logbook().filter(QStringLiteral("Cut-off")).isEmpty());
+}
+
 TEST_F(SafetyCutOffTest, TheSettingsCannotChangeWhileATestRuns) {
     currentLimit(true);
     startTestWithPowerOn();
