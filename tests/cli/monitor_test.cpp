@@ -69,7 +69,7 @@ TEST(MonitorCommand, ACutOffSwitchesTheSimulatedDroneOffAndSaysSo) {
     QList<QJsonObject> cutOffs;
     // A, of the frames up to the one that fired the cut-off (printed after it)
     QList<double> currentsBefore;
-    QList<double> currentsAfter;   // A, of the frames from a second after it
+    QList<double> currentsAfter;  // A, of the frames from a second after it
     qint64 cutAt = -1;
     bool offSent = false;
     bool firingSeen = false;
