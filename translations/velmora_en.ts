@@ -378,6 +378,10 @@
         <comment>analysis results</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -971,6 +975,73 @@
     </message>
     <message>
         <source>Configuration saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::SafetyCutOff</name>
+    <message>
+        <source>Cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frames before a cut-off are a whole number from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut-off settings cannot be changed while a test runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone supply cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge the cut-off on the red banner first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMERGENCY STOP: the drone&apos;s supply is off until you acknowledge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>head overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRONE SUPPLY CUT OFF: %1 %2, limit %3. It stays off until you acknowledge.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2879,6 +2950,17 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::SafetyLook</name>
+    <message>
+        <source>Emergency stop: the drone&apos;s supply off at once (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ServerGroup</name>
     <message>
         <source>not set</source>
@@ -3033,6 +3115,26 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Beep enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the drone off on an alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drone&apos;s supply is cut off when a limit ticked in the Cut-off column is passed; applied with Confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut off on the head&apos;s overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames beyond a limit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

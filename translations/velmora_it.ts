@@ -378,6 +378,10 @@
         <comment>analysis results</comment>
         <translation>Misura</translation>
     </message>
+    <message>
+        <source>Cut-off</source>
+        <translation>Sgancio</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -972,6 +976,73 @@
     <message>
         <source>Configuration saved</source>
         <translation>Configurazione salvata</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::SafetyCutOff</name>
+    <message>
+        <source>Cut-off</source>
+        <translation>Sgancio</translation>
+    </message>
+    <message>
+        <source>The frames before a cut-off are a whole number from 1 to %1.</source>
+        <translation>I frame prima dello sgancio sono un numero intero da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Test running</source>
+        <translation>Test in corso</translation>
+    </message>
+    <message>
+        <source>The cut-off settings cannot be changed while a test runs.</source>
+        <translation>Le impostazioni dello sgancio non si possono cambiare durante un test.</translation>
+    </message>
+    <message>
+        <source>Drone supply cut off</source>
+        <translation>Alimentazione drone sganciata</translation>
+    </message>
+    <message>
+        <source>Acknowledge the cut-off on the red banner first.</source>
+        <translation>Prima prendere visione dello sgancio sulla barra rossa.</translation>
+    </message>
+    <message>
+        <source>EMERGENCY STOP: the drone&apos;s supply is off until you acknowledge.</source>
+        <translation>ARRESTO DI EMERGENZA: l&apos;alimentazione del drone resta spenta fino alla presa visione.</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>corrente</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>tensione</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>potenza</translation>
+    </message>
+    <message>
+        <source>thrust</source>
+        <translation>spinta</translation>
+    </message>
+    <message>
+        <source>X load</source>
+        <translation>carico X</translation>
+    </message>
+    <message>
+        <source>Y load</source>
+        <translation>carico Y</translation>
+    </message>
+    <message>
+        <source>Z load</source>
+        <translation>carico Z</translation>
+    </message>
+    <message>
+        <source>head overload</source>
+        <translation>sovraccarico testa</translation>
+    </message>
+    <message>
+        <source>DRONE SUPPLY CUT OFF: %1 %2, limit %3. It stays off until you acknowledge.</source>
+        <translation>DRONE SPENTO: %1 %2, limite %3. Resta spento fino alla presa visione.</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +2952,17 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::SafetyLook</name>
+    <message>
+        <source>Emergency stop: the drone&apos;s supply off at once (Esc)</source>
+        <translation>Arresto di emergenza: alimentazione del drone spenta subito (Esc)</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Presa visione</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ServerGroup</name>
     <message>
         <source>not set</source>
@@ -3036,6 +3118,26 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Beep enable</source>
         <translation>Abilita bip</translation>
+    </message>
+    <message>
+        <source>Switch the drone off on an alarm</source>
+        <translation>Spegni il drone su allarme</translation>
+    </message>
+    <message>
+        <source>The drone&apos;s supply is cut off when a limit ticked in the Cut-off column is passed; applied with Confirm.</source>
+        <translation>L&apos;alimentazione del drone viene sganciata quando si supera un limite spuntato nella colonna Sgancio; si applica con Conferma.</translation>
+    </message>
+    <message>
+        <source>Cut off on the head&apos;s overload</source>
+        <translation>Sgancia sul sovraccarico della testa</translation>
+    </message>
+    <message>
+        <source>Safety cut-off</source>
+        <translation>Sgancio di sicurezza</translation>
+    </message>
+    <message>
+        <source>Frames beyond a limit</source>
+        <translation>Frame oltre il limite</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,7 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
     thresholds.setCell(1, 0, QStringLiteral("DM"));
     thresholds.setCell(2, 0, QStringLiteral("Min"));
     thresholds.setCell(3, 0, QStringLiteral("Max"));
+    thresholds.setCell(4, 0, Headings::tr("Cut-off"));
     setColumn(
         thresholds, 0, 1,
         {Headings::tr("Voltage [mV]"), Headings::tr("Current [mA]"),

@@ -90,6 +90,9 @@ bool LinkControls::relayOn() const {
 }
 
 void LinkControls::ReleBanco(bool on, bool check) {
+    if (on && ctx_.relayMayGoOn && !ctx_.relayMayGoOn()) {
+        return;
+    }
     if (on && check &&
         !ctx_.prompts.askYesNo(tr("Warning: drone supply"),
                                tr("Switch the drone's supply on? In case of fault the "

@@ -27,6 +27,7 @@
 #include "ui/powerpanel.h"
 #include "ui/reportprinting.h"
 #include "ui/resultchartspage.h"
+#include "ui/safetylook.h"
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
 #include "ui/stalelook.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     // Under the top bar, over every page: old values are told, never asked about.
     staleLook_ = new StaleLook(app_.freshness(), *this, central);
     layout->insertWidget(1, staleLook_->banner());
+    layout->insertWidget(1, safetyLook_->banner());
 
     waiting_ = new WaitingPanelWidget(app_.waiting(), central);
     about_ = new AboutPanel(central);
@@ -256,6 +258,8 @@ QWidget* MainWindow::buildTopBar() {
     layout->addWidget(llink_);
     layout->addStretch(1);
     layout->addWidget(power_);
+    safetyLook_ = new SafetyLook(app_.safety(), *this, bar, this);
+    layout->addWidget(safetyLook_->stopButton());
     return bar;
 }
 
@@ -377,6 +381,7 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::retranslate() {
     staleLook_->retranslate();
+    safetyLook_->retranslate();
     power_->retranslate();
     const QString caption = app_.fields().text(QStringLiteral("FVelmora"));
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Velmora") : caption);

@@ -35,6 +35,7 @@ class HistoryPage;
 class ReportPrinting;
 class ResultChartsPage;
 class SettingsPage;
+class SafetyLook;
 class StaleLook;
 class HomePage;
 class TextPage;
@@ -106,6 +107,7 @@ class MainWindow : public QMainWindow {
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
     StaleLook* staleLook_ = nullptr;
+    SafetyLook* safetyLook_ = nullptr;
     AboutPanel* about_ = nullptr;
     sim::SimulatedHead* simulatedHead_ = nullptr;
     bool closing_ = false;
