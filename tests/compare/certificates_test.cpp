@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.00;;1000;0;0;12;1.0;12.0;0;0;0;Start;\n",
                  true, "too few", 1, 1},
         BadInput{"TextWhereANumberBelongs", kSummary, QByteArray(kTable).replace("-500", "n/a"),
-                 true, "1 row", 4, 2}),
+                 true, "1 row", 4, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Certificates, TwoOfOneNameInDifferentFoldersAreBothShownByFolder) {
