@@ -75,7 +75,7 @@ ComparePage::ComparePage(app::Orchestrator& app, QWidget* parent) : QWidget(pare
         views_[c] = new QChartView(chart, content_);
         views_[c]->setObjectName(QStringLiteral("CompareChart%1").arg(c));
         views_[c]->setRenderHint(QPainter::Antialiasing);
-        views_[c]->setMinimumHeight(150);
+        views_[c]->setMinimumHeight(120);
         charts->addWidget(views_[c], c / 2, c % 2);
     }
     list_ = new QListWidget(content_);

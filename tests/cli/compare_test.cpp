@@ -19,7 +19,7 @@ const QByteArray kTable =
     "30.00;;-500;0;0;12.0;30.0;360.0;0;41.67;0;Spinta max;\n"
     "40.00;;x;0;0;12.0;30.0;360.0;0;41.67;0;End;\n";
 
-struct Run {
+struct Outcome {
     int exitCode;
     QByteArray out;
     QByteArray err;
@@ -40,7 +40,7 @@ class CompareCommand : public ::testing::Test {
                    QByteArray("[Measure]\nTolleranzaHovering=") + tolerance +
                        "\n[Certificate]\ndensita aria=" + density + "\n");
     }
-    Run run(const QStringList& args) {
+    Outcome run(const QStringList& args) {
         QProcess cli;
         cli.setWorkingDirectory(dir.path());
         cli.start(QStringLiteral(VELMORA_CLI_PATH), args);
@@ -54,7 +54,7 @@ TEST_F(CompareCommand, TwoCertificatesWithTheAnalysisOfAnalyse) {
     const QString a = certificate(QStringLiteral("A"), "1.225", "10", kTable);
     const QString b =
         certificate(QStringLiteral("B"), "1.1", "600", QByteArray(kTable).replace("-500", "-700"));
-    const Run compared =
+    const Outcome compared =
         run({QStringLiteral("compare"), a, b, QStringLiteral("--bins"), QStringLiteral("2"),
              QStringLiteral("--language"), QStringLiteral("1")});
     ASSERT_EQ(compared.exitCode, 0) << compared.err.toStdString();
@@ -78,7 +78,7 @@ TEST_F(CompareCommand, TwoCertificatesWithTheAnalysisOfAnalyse) {
         EXPECT_EQ(c.value(QStringLiteral("file")).toString(), i == 0 ? a : b);
         // The row whose Forza Z is text is left out of the curves.
         EXPECT_EQ(c.value(QStringLiteral("skipped_rows")).toInt(), 1);
-        const Run alone = run({QStringLiteral("analyse"), analysed[i].table,
+        const Outcome alone = run({QStringLiteral("analyse"), analysed[i].table,
                                QStringLiteral("--density"), QLatin1String(analysed[i].density),
                                QStringLiteral("--tolerance"), QLatin1String(analysed[i].tolerance),
                                QStringLiteral("--language"), QStringLiteral("1")});
@@ -113,7 +113,7 @@ TEST_F(CompareCommand, ACertificateThatCannotBeReadIsNamedAndNothingIsWritten) {
     put(QStringLiteral("Broken.vmr"), "[Certificate]\ndensita aria=1.2\n");
     put(QStringLiteral("Broken.vmt"), "Tabella dati Velmora\nNome file: x\nNumero righe: lots\n");
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
-    const Run r = run({QStringLiteral("compare"), a, dir.filePath(QStringLiteral("Broken.vmr")),
+    const Outcome r = run({QStringLiteral("compare"), a, dir.filePath(QStringLiteral("Broken.vmr")),
                        QStringLiteral("--csv"), csv});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("Broken.vmr")) << r.err.toStdString();
@@ -137,7 +137,7 @@ TEST_F(CompareCommand, BadArgumentsExitWithTwo) {
         {QStringLiteral("compare"), a, QStringLiteral("--colour"), QStringLiteral("red")},
         nine};
     for (const QStringList& args : cases) {
-        const Run r = run(args);
+        const Outcome r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
@@ -148,7 +148,7 @@ TEST_F(CompareCommand, WritesTheFiguresAndThePdf) {
     const QString b = certificate(QStringLiteral("B"), "1.225", "10", kTable);
     const QString csv = dir.filePath(QStringLiteral("figures.csv"));
     const QString pdf = dir.filePath(QStringLiteral("figures.pdf"));
-    const Run r = run({QStringLiteral("compare"), a, b, QStringLiteral("--csv"), csv,
+    const Outcome r = run({QStringLiteral("compare"), a, b, QStringLiteral("--csv"), csv,
                        QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QFile table(csv);
