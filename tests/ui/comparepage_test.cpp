@@ -37,6 +37,7 @@ QByteArray table(double scale) {
 
 class ComparePageTest : public testing::WindowFixture {
   protected:
+    void SetUp() override { app.lingua(1); }
     QString certificate(const QString& name, double scale) {
         const QString base = dir.filePath(name);
         QDir().mkpath(QFileInfo(base).absolutePath());
@@ -143,7 +144,9 @@ TEST_F(ComparePageTest, ExportsTheTableAndThePage) {
     const QString csv = dir.filePath(QStringLiteral("figures.csv"));
     const QString pdf = dir.filePath(QStringLiteral("compare.pdf"));
     const QString png = dir.filePath(QStringLiteral("compare.png"));
-    prompts.files = {csv, pdf, png};
+    for (const QString& file : {csv, pdf, png}) {
+        prompts.files.enqueue(file);
+    }
     page().findChild<QPushButton*>(QStringLiteral("CompareCsv"))->click();
     page().findChild<QPushButton*>(QStringLiteral("ComparePdf"))->click();
     page().findChild<QPushButton*>(QStringLiteral("ComparePng"))->click();
