@@ -64,43 +64,54 @@ ComparePage::ComparePage(app::Orchestrator& app, QWidget* parent) : QWidget(pare
 
     content_ = new QWidget(this);
     auto* charts = new QGridLayout();
+    charts->setSpacing(4);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.85);
     for (int c = 0; c < compare::kCurveCount; ++c) {
         auto* chart = new QChart();
         chart->setAnimationOptions(QChart::NoAnimation);
-        chart->legend()->setAlignment(Qt::AlignRight);
+        chart->setMargins(QMargins(2, 2, 2, 2));
+        chart->setBackgroundRoundness(0);
+        chart->setTitleFont(font());
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->legend()->setFont(small);
         horizontal_[c] = new QValueAxis(chart);
         vertical_[c] = new QValueAxis(chart);
+        for (QValueAxis* axis : {horizontal_[c], vertical_[c]}) {
+            axis->setLabelsFont(small);
+            axis->setTitleFont(small);
+            axis->setLabelFormat(QStringLiteral("%.4g"));
+        }
         chart->addAxis(horizontal_[c], Qt::AlignBottom);
         chart->addAxis(vertical_[c], Qt::AlignLeft);
         views_[c] = new QChartView(chart, content_);
         views_[c]->setObjectName(QStringLiteral("CompareChart%1").arg(c));
         views_[c]->setRenderHint(QPainter::Antialiasing);
-        views_[c]->setMinimumHeight(120);
+        views_[c]->setMinimumSize(200, 150);
         charts->addWidget(views_[c], c / 2, c % 2);
     }
     list_ = new QListWidget(content_);
     list_->setObjectName(QStringLiteral("CompareList"));
-    list_->setFixedWidth(230);
+    list_->setMaximumHeight(6 * fontMetrics().height() + 8);
     connect(list_, &QListWidget::itemChanged, this, &ComparePage::visibilityChanged);
     notes_ = new QPlainTextEdit(content_);
     notes_->setObjectName(QStringLiteral("CompareNotes"));
     notes_->setReadOnly(true);
-    notes_->setFixedWidth(230);
+    notes_->setMaximumHeight(4 * fontMetrics().height() + 8);
     table_ = new QTableWidget(content_);
     table_->setObjectName(QStringLiteral("CompareFigures"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // The charts on the left; beside them the certificates, the figures and the notes.
     auto* side = new QVBoxLayout();
-    side->addWidget(list_, 1);
-    side->addWidget(notes_, 1);
-    auto* bottom = new QHBoxLayout();
-    bottom->addLayout(side);
-    bottom->addWidget(table_, 1);
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(charts, 3);
-    column->addLayout(bottom, 2);
+    side->addWidget(list_);
+    side->addWidget(table_, 1);
+    side->addWidget(notes_);
+    auto* row = new QHBoxLayout(content_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(charts, 3);
+    row->addLayout(side, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(content_, 1);
