@@ -4,7 +4,10 @@
 // thread keeps: the result put into the charts and the table.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 
 #include "longhistory.h"
 
@@ -58,8 +61,42 @@ void BM_CompareEightLongCertificates(benchmark::State& state) {
 BENCHMARK(BM_CompareEightLongCertificates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VELMORA_BENCH_COMPARE_PAGE
-// The page's own share: the comparison read on the worker, then shown.
+// The window's thread timed delivery by delivery, as the stall probe does.
+class TimedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_++ > 0) {
+            const bool done = QApplication::notify(receiver, event);
+            --depth_;
+            return done;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool done = QApplication::notify(receiver, event);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longest = QStringLiteral("%1 %2")
+                          .arg(QString::fromLatin1(receiver->metaObject()->className()))
+                          .arg(int(event->type()));
+        }
+        --depth_;
+        return done;
+    }
+    double longestMs = 0;
+    QString longest;
+
+  private:
+    int depth_ = 0;
+};
+
+// The page's own share: the comparison read on the worker, then shown from
+// the event loop (the list and the table, then one chart an event); the time
+// is the longest single delivery meanwhile, painting included: what the
+// window's thread stalls for.
 void BM_ShowEightComparedCertificates(benchmark::State& state) {
+    auto* application = static_cast<TimedApplication*>(QCoreApplication::instance());
     QTemporaryDir data;
     core::SystemClock clock;
     core::SilentBeeper beeper;
@@ -68,16 +105,28 @@ void BM_ShowEightComparedCertificates(benchmark::State& state) {
     ui::ComparePage page(app);
     page.resize(1280, 700);
     page.show();
+    QApplication::processEvents();
     for (auto _ : state) {
-        state.PauseTiming();
         page.compare(certificates().paths);
         page.waitForReading();
-        state.ResumeTiming();
-        page.showRead();
+        application->longestMs = 0;
+        QMetaObject::invokeMethod(
+            &page, [&page] { page.showRead(); }, Qt::QueuedConnection);
+        do {
+            QApplication::processEvents();
+        } while (page.reading() || page.showingCharts());
         QApplication::processEvents();
+        state.SetIterationTime(application->longestMs / 1000);
+        if (qEnvironmentVariableIsSet("COMPARE_STEPS")) {
+            std::fprintf(stderr, "%.1f ms %s\n", application->longestMs,
+                         qPrintable(application->longest));
+        }
     }
 }
-BENCHMARK(BM_ShowEightComparedCertificates)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowEightComparedCertificates)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 #endif
 
 }  // namespace
@@ -87,7 +136,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 #ifdef VELMORA_BENCH_COMPARE_PAGE
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
 #else
     QCoreApplication application(argc, argv);
 #endif

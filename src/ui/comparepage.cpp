@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -84,6 +85,15 @@ ComparePage::ComparePage(app::Orchestrator& app, QWidget* parent) : QWidget(pare
         }
         chart->addAxis(horizontal_[c], Qt::AlignBottom);
         chart->addAxis(vertical_[c], Qt::AlignLeft);
+        for (int i = 0; i < compare::kMostCertificates; ++i) {
+            auto* line = new QLineSeries(chart);
+            line->setColor(fromBgr(compare::certificateColour(i)));
+            line->setPointsVisible(true);
+            chart->addSeries(line);
+            line->attachAxis(horizontal_[c]);
+            line->attachAxis(vertical_[c]);
+            series_[i][c] = line;
+        }
         views_[c] = new QChartView(chart, content_);
         views_[c]->setObjectName(QStringLiteral("CompareChart%1").arg(c));
         views_[c]->setRenderHint(QPainter::Antialiasing);
@@ -177,10 +187,15 @@ void ComparePage::waitForReading() const {
 }
 
 void ComparePage::finishReading() {
-    while (reading_ != nullptr) {
-        waitForReading();
-        showRead();
-    }
+    do {
+        if (reading_ != nullptr) {
+            waitForReading();
+            showRead();
+        }
+        while (showingCharts()) {
+            showNextChart();
+        }
+    } while (reading_ != nullptr);
 }
 
 void ComparePage::showRead() {
@@ -191,8 +206,10 @@ void ComparePage::showRead() {
     reading_->deleteLater();
     reading_ = nullptr;
     showList();
-    showCharts();
     showTable();
+    // One chart an event, so the window keeps answering in between.
+    nextChart_ = 0;
+    QTimer::singleShot(0, this, &ComparePage::showNextChart);
     if (readAgain_) {
         readAgain_ = false;
         read();
@@ -228,38 +245,55 @@ void ComparePage::showList() {
     notes_->setPlainText(notes.join(QLatin1Char('\n')));
 }
 
-void ComparePage::showCharts() {
-    const compare::UnitNames units = compare::unitNames(shown_.settings.units);
-    for (int c = 0; c < compare::kCurveCount; ++c) {
-        QChart* chart = views_[c]->chart();
-        chart->removeAllSeries();
-        const compare::CurveAxes axes = compare::curveAxes(compare::CurveKind(c), units);
-        chart->setTitle(axes.title);
-        horizontal_[c]->setTitleText(axes.horizontal);
-        vertical_[c]->setTitleText(axes.vertical);
+void ComparePage::showNextChart() {
+    if (!showingCharts()) {
+        return;
     }
-    series_.clear();
+    showChart(nextChart_++);
+    if (showingCharts()) {
+        QTimer::singleShot(0, this, &ComparePage::showNextChart);
+    }
+}
+
+void ComparePage::showChart(int c) {
+    QChart* chart = views_[c]->chart();
+    const compare::CurveAxes axes =
+        compare::curveAxes(compare::CurveKind(c), compare::unitNames(shown_.settings.units));
+    chart->setTitle(axes.title);
+    horizontal_[c]->setTitleText(axes.horizontal);
+    vertical_[c]->setTitleText(axes.vertical);
+    // The series stay; only their points and names change.
     const QList<const compare::CertificateResult*> read = shown_.readOnes();
-    for (int i = 0; i < read.size(); ++i) {
-        std::array<QLineSeries*, compare::kCurveCount> lines{};
-        for (int c = 0; c < compare::kCurveCount; ++c) {
-            auto* line = new QLineSeries();
+    for (int i = 0; i < compare::kMostCertificates; ++i) {
+        QLineSeries* line = series_[i][c];
+        QList<QPointF> points;
+        if (i < read.size()) {
             line->setName(read.at(i)->label);
-            line->setColor(fromBgr(compare::certificateColour(i)));
-            line->setPointsVisible(true);
             for (const compare::CurvePoint& p : read.at(i)->curves[c]) {
-                line->append(p.x, p.y);
+                points.append(QPointF(p.x, p.y));
             }
-            QChart* chart = views_[c]->chart();
-            chart->addSeries(line);
-            line->attachAxis(horizontal_[c]);
-            line->attachAxis(vertical_[c]);
-            lines[c] = line;
         }
-        series_.append(lines);
+        line->replace(points);
+        setShown(i, c, i < read.size() && shownInList(i));
     }
-    for (int c = 0; c < compare::kCurveCount; ++c) {
-        fitAxes(c);
+    fitAxes(c);
+}
+
+bool ComparePage::shownInList(int place) const {
+    for (int row = 0; row < list_->count(); ++row) {
+        const QListWidgetItem* item = list_->item(row);
+        if (item->data(Qt::UserRole) == QVariant(place)) {
+            return item->checkState() == Qt::Checked;
+        }
+    }
+    return true;
+}
+
+void ComparePage::setShown(int place, int curve, bool shown) {
+    QLineSeries* line = series_[place][curve];
+    line->setVisible(shown);
+    for (QLegendMarker* marker : views_[curve]->chart()->legend()->markers(line)) {
+        marker->setVisible(shown);
     }
 }
 
@@ -340,17 +374,13 @@ void ComparePage::showTable() {
 
 void ComparePage::visibilityChanged(QListWidgetItem* item) {
     const QVariant place = item->data(Qt::UserRole);
-    if (!place.isValid() || place.toInt() >= series_.size()) {
+    if (!place.isValid() || place.toInt() >= compare::kMostCertificates) {
         return;
     }
     const int i = place.toInt();
     const bool shown = item->checkState() == Qt::Checked;
     for (int c = 0; c < compare::kCurveCount; ++c) {
-        QLineSeries* line = series_.at(i)[c];
-        line->setVisible(shown);
-        for (QLegendMarker* marker : views_[c]->chart()->legend()->markers(line)) {
-            marker->setVisible(shown);
-        }
+        setShown(i, c, shown);
         fitAxes(c);
     }
     // The certificate's columns of the table go with it.
@@ -369,7 +399,9 @@ void ComparePage::retranslate() {
     if (!paths_.isEmpty()) {
         read();
     } else {
-        showCharts();
+        for (int c = 0; c < compare::kCurveCount; ++c) {
+            showChart(c);
+        }
         showTable();
     }
 }

@@ -49,6 +49,9 @@ class ComparePage : public QWidget {
     // window's thread does once the worker is done).
     void waitForReading() const;
     void showRead();
+    // The charts follow the list and the table one an event.
+    bool showingCharts() const { return nextChart_ < compare::kCurveCount; }
+    void showNextChart();
     bool reading() const;
     void retranslate();
 
@@ -70,7 +73,9 @@ class ComparePage : public QWidget {
 
   private:
     void read();
-    void showCharts();
+    void showChart(int curve);
+    bool shownInList(int place) const;
+    void setShown(int place, int curve, bool shown);
     void showTable();
     void showList();
     void fitAxes(int curve);
@@ -92,8 +97,11 @@ class ComparePage : public QWidget {
     std::array<QChartView*, compare::kCurveCount> views_{};
     std::array<QValueAxis*, compare::kCurveCount> horizontal_{};
     std::array<QValueAxis*, compare::kCurveCount> vertical_{};
-    // The series of each certificate read, by curve.
-    QList<std::array<QLineSeries*, compare::kCurveCount>> series_;
+    // The series of each place in the comparison, by curve; a place without
+    // a certificate read is hidden.
+    std::array<std::array<QLineSeries*, compare::kCurveCount>, compare::kMostCertificates>
+        series_{};
+    int nextChart_ = compare::kCurveCount;
     QListWidget* list_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
     QTableWidget* table_ = nullptr;

@@ -35,6 +35,17 @@ QByteArray table(double scale) {
     return t + "110.00;;0;0;0;12.0;10.0;120.0;0;40.00;0;Hovering;\n";
 }
 
+// The series a chart shows; the others wait for a certificate.
+QList<QAbstractSeries*> shownSeries(const QChart* chart) {
+    QList<QAbstractSeries*> shown;
+    for (QAbstractSeries* s : chart->series()) {
+        if (s->isVisible()) {
+            shown.append(s);
+        }
+    }
+    return shown;
+}
+
 class ComparePageTest : public testing::WindowFixture {
   protected:
     void SetUp() override { app.lingua(1); }
@@ -74,7 +85,7 @@ TEST_F(ComparePageTest, ThreeCertificatesInTheirColoursWithTheReferenceFirst) {
     compareThree();
     for (int c = 0; c < compare::kCurveCount; ++c) {
         const QChart* chart = page().chartView(c)->chart();
-        ASSERT_EQ(chart->series().size(), 3) << c;
+        ASSERT_EQ(shownSeries(chart).size(), 3) << c;
         EXPECT_EQ(chart->series().at(0)->name(), QStringLiteral("first/Prop"));
         EXPECT_EQ(chart->series().at(1)->name(), QStringLiteral("second/Prop"));
         EXPECT_EQ(chart->series().at(2)->name(), QStringLiteral("Other"));
@@ -130,7 +141,7 @@ TEST_F(ComparePageTest, ABadCertificateIsNamedAndTheOthersShown) {
     const QString bad = dir.filePath(QStringLiteral("Missing.vmr"));
     page().compare({good, bad});
     page().finishReading();
-    EXPECT_EQ(page().chartView(0)->chart()->series().size(), 1);
+    EXPECT_EQ(shownSeries(page().chartView(0)->chart()).size(), 1);
     EXPECT_EQ(page().certificateList()->count(), 2);
     EXPECT_FALSE(page().certificateList()->item(1)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(page()
