@@ -78,10 +78,11 @@ TEST_F(CompareCommand, TwoCertificatesWithTheAnalysisOfAnalyse) {
         EXPECT_EQ(c.value(QStringLiteral("file")).toString(), i == 0 ? a : b);
         // The row whose Forza Z is text is left out of the curves.
         EXPECT_EQ(c.value(QStringLiteral("skipped_rows")).toInt(), 1);
-        const Outcome alone = run({QStringLiteral("analyse"), analysed[i].table,
-                               QStringLiteral("--density"), QLatin1String(analysed[i].density),
-                               QStringLiteral("--tolerance"), QLatin1String(analysed[i].tolerance),
-                               QStringLiteral("--language"), QStringLiteral("1")});
+        const Outcome alone =
+            run({QStringLiteral("analyse"), analysed[i].table, QStringLiteral("--density"),
+                 QLatin1String(analysed[i].density), QStringLiteral("--tolerance"),
+                 QLatin1String(analysed[i].tolerance), QStringLiteral("--language"),
+                 QStringLiteral("1")});
         ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
         EXPECT_EQ(c.value(QStringLiteral("analysis")).toObject(),
                   QJsonDocument::fromJson(alone.out).object())
@@ -114,7 +115,7 @@ TEST_F(CompareCommand, ACertificateThatCannotBeReadIsNamedAndNothingIsWritten) {
     put(QStringLiteral("Broken.vmt"), "Tabella dati Velmora\nNome file: x\nNumero righe: lots\n");
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
     const Outcome r = run({QStringLiteral("compare"), a, dir.filePath(QStringLiteral("Broken.vmr")),
-                       QStringLiteral("--csv"), csv});
+                           QStringLiteral("--csv"), csv});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("Broken.vmr")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("Broken.vmt")) << r.err.toStdString();
@@ -149,7 +150,7 @@ TEST_F(CompareCommand, WritesTheFiguresAndThePdf) {
     const QString csv = dir.filePath(QStringLiteral("figures.csv"));
     const QString pdf = dir.filePath(QStringLiteral("figures.pdf"));
     const Outcome r = run({QStringLiteral("compare"), a, b, QStringLiteral("--csv"), csv,
-                       QStringLiteral("--pdf"), pdf});
+                           QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
