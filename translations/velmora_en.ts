@@ -21,6 +21,148 @@
     </message>
 </context>
 <context>
+    <name>CompareExport</name>
+    <message>
+        <source>Thrust [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust against power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust against current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency against thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust against time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot draw the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareFigures</name>
+    <message>
+        <source>Maximum thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hovering power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust/weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 holds none of the keys of a summary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate %1 has no table file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n row(s): too few for the analysis</source>
+        <translation>
+            <numerusform>%1 holds %n row: too few for the analysis</numerusform>
+            <numerusform>%1 holds %n rows: too few for the analysis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) without a number left out of the curves</source>
+        <translation>
+            <numerusform>%n row without a number left out of the curves</numerusform>
+            <numerusform>%n rows without a number left out of the curves</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportTexts</name>
+    <message>
+        <source>Comparison of tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>%1 does not exist</source>
@@ -642,6 +784,10 @@
     </message>
     <message>
         <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large for a table file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2384,6 +2530,88 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::ComparePage</name>
+    <message>
+        <source>Compare certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most %1 certificates can be compared; the first %1 are read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n certificate(s)...</source>
+        <translation>
+            <numerusform>Reading %n certificate...</numerusform>
+            <numerusform>Reading %n certificates...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose certificates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -2779,6 +3007,14 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Send data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare certificates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

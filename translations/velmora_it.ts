@@ -21,6 +21,148 @@
     </message>
 </context>
 <context>
+    <name>CompareExport</name>
+    <message>
+        <source>Thrust [%1]</source>
+        <translation>Spinta [%1]</translation>
+    </message>
+    <message>
+        <source>Thrust against power</source>
+        <translation>Spinta in funzione della potenza</translation>
+    </message>
+    <message>
+        <source>Power [%1]</source>
+        <translation>Potenza [%1]</translation>
+    </message>
+    <message>
+        <source>Thrust against current</source>
+        <translation>Spinta in funzione della corrente</translation>
+    </message>
+    <message>
+        <source>Current [%1]</source>
+        <translation>Corrente [%1]</translation>
+    </message>
+    <message>
+        <source>Efficiency against thrust</source>
+        <translation>Efficienza in funzione della spinta</translation>
+    </message>
+    <message>
+        <source>Efficiency [%1]</source>
+        <translation>Efficienza [%1]</translation>
+    </message>
+    <message>
+        <source>Thrust against time</source>
+        <translation>Spinta in funzione del tempo</translation>
+    </message>
+    <message>
+        <source>Time [%1]</source>
+        <translation>Tempo [%1]</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>%1 difference [%]</source>
+        <translation>%1 differenza [%]</translation>
+    </message>
+    <message>
+        <source>Comparison of tests</source>
+        <translation>Confronto delle prove</translation>
+    </message>
+    <message>
+        <source>Cannot draw the comparison</source>
+        <translation>Impossibile disegnare il confronto</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFigures</name>
+    <message>
+        <source>Maximum thrust</source>
+        <translation>Spinta massima</translation>
+    </message>
+    <message>
+        <source>Payload</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>Mean power</source>
+        <translation>Potenza media</translation>
+    </message>
+    <message>
+        <source>Mean current</source>
+        <translation>Corrente media</translation>
+    </message>
+    <message>
+        <source>Hovering power</source>
+        <translation>Potenza in hovering</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacità</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Thrust/weight</source>
+        <translation>Spinta/peso</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 holds none of the keys of a summary file</source>
+        <translation>%1 non contiene nessuna delle chiavi di un file di riepilogo</translation>
+    </message>
+    <message>
+        <source>The certificate %1 has no table file %2</source>
+        <translation>Il certificato %1 non ha il file tabella %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table file</source>
+        <translation>%1 non è un file tabella</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n row(s): too few for the analysis</source>
+        <translation>
+            <numerusform>%1 contiene %n riga: troppo poche per l&apos;analisi</numerusform>
+            <numerusform>%1 contiene %n righe: troppo poche per l&apos;analisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) without a number left out of the curves</source>
+        <translation>
+            <numerusform>%n riga senza un numero esclusa dalle curve</numerusform>
+            <numerusform>%n righe senza un numero escluse dalle curve</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportTexts</name>
+    <message>
+        <source>Comparison of tests</source>
+        <translation>Confronto delle prove</translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation>%1 (riferimento)</translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation>Risultati dell&apos;analisi</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>%1 does not exist</source>
@@ -643,6 +785,10 @@
     <message>
         <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
         <translation>%1 annuncia %2 righe alla riga 3 ma ne contiene %3; sono state lette le righe presenti</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a table file</source>
+        <translation>%1 è troppo grande per un file tabella</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2532,88 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::ComparePage</name>
+    <message>
+        <source>Compare certificates</source>
+        <translation>Confronta certificati</translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr);;All files (*)</source>
+        <translation>Certificato Velmora (*.vmr);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>At most %1 certificates can be compared; the first %1 are read.</source>
+        <translation>Si possono confrontare al massimo %1 certificati; vengono letti i primi %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n certificate(s)...</source>
+        <translation>
+            <numerusform>Lettura di %n certificato...</numerusform>
+            <numerusform>Lettura di %n certificati...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation>%1 (riferimento)</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Diff. %1</source>
+        <translation>Diff. %1</translation>
+    </message>
+    <message>
+        <source>Choose certificates...</source>
+        <translation>Scegli certificati...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Salva PNG</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation>Esporta il confronto</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export the figures</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation>Salva il confronto</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -2782,6 +3010,14 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Send data</source>
         <translation>Invia dati</translation>
+    </message>
+    <message>
+        <source>Compare certificates...</source>
+        <translation>Confronta certificati...</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronto</translation>
     </message>
 </context>
 <context>

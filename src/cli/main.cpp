@@ -8,6 +8,7 @@
 #include "cli/analysecommand.h"
 #include "cli/certificatecommand.h"
 #include "cli/commonoptions.h"
+#include "cli/comparecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "cli/reportcommand.h"
@@ -55,6 +56,13 @@ const CommandUsage kUsage[] = {
     {"csv",
      "  velmora-cli csv FILE.vmt OUT.csv\n"
      "      export a test's table file as CSV\n"},
+    {"compare",
+     "  velmora-cli compare A.vmr B.vmr ... [--bins N] [--language 0|1]\n"
+     "                      [--csv OUT.csv] [--pdf OUT.pdf]\n"
+     "      read 1 to 8 certificates and print, as JSON, each one's analysis and\n"
+     "      performance curves (N bins, 20 by default) in one set of units; --csv\n"
+     "      writes the figures side by side, --pdf the charts and figures; a\n"
+     "      certificate that cannot be read is named and nothing is written\n"},
     {"report",
      "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
      "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
@@ -193,6 +201,9 @@ int main(int argc, char* argv[]) {
     velmora::cli::takeDataDirOption(raw);
     if (raw.value(0) == QLatin1String("report") && !asksForHelp(raw.mid(1))) {
         return velmora::cli::runReportCommand(argc, argv);
+    }
+    if (raw.value(0) == QLatin1String("compare") && !asksForHelp(raw.mid(1))) {
+        return velmora::cli::runCompareCommand(argc, argv);
     }
     QCoreApplication application(argc, argv);
     // Named as the window is, so both find the same user data folder.

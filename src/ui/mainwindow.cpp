@@ -19,6 +19,7 @@
 #include "ui/calibrationpage.h"
 #include "ui/certificatepages.h"
 #include "ui/checklistpage.h"
+#include "ui/comparepage.h"
 #include "ui/fieldbinder.h"
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
@@ -122,6 +123,7 @@ void MainWindow::buildMenus() {
     printing_ = new ReportPrinting(a, this, this);
     addItem(file, QStringLiteral("MenuItem14"), [this] { printing_->MenuItem14Click(); });
     addItem(file, QStringLiteral("EsportaPDF"), [this] { printing_->EsportaPdfClick(); });
+    addItem(file, QStringLiteral("CompareCertificates"), [this] { compare_->chooseClick(); });
     addItem(file, QStringLiteral("MenuItem13"), [&a] { a.MenuItem13Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
@@ -189,6 +191,7 @@ void MainWindow::buildMenus() {
             {QKeySequence(Qt::CTRL | Qt::Key_Z)});
 
     QMenu* view = menu(QStringLiteral("MenuItem5"));
+    addItem(view, QStringLiteral("ShowCompare"), [this] { tabs_->setCurrentWidget(compare_); });
     addItem(
         view, QStringLiteral("MenuItem10"), [&a] { a.MenuItem10Click(); },
         {QKeySequence(Qt::CTRL | Qt::Key_N)}, true);
@@ -347,6 +350,10 @@ void MainWindow::buildTabs() {
     calibration_ = new CalibrationPage(app_, *binder_, tabs_);
     tabs_->addTab(calibration_, QString());
     tabs_->addTab(text_, QString());
+    compare_ = new ComparePage(app_, tabs_);
+    tabs_->addTab(compare_, QString());
+    connect(compare_, &ComparePage::showRequested, this,
+            [this] { tabs_->setCurrentWidget(compare_); });
     binder_->bindTabs(tabs_);
     // The logic asks which page is on show by its name.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -404,6 +411,8 @@ void MainWindow::retranslate() {
         {QStringLiteral("SaveTable"), tr("Save data table")},
         {QStringLiteral("MenuItem14"), tr("Print Data")},
         {QStringLiteral("EsportaPDF"), tr("Export PDF")},
+        {QStringLiteral("CompareCertificates"), tr("Compare certificates...")},
+        {QStringLiteral("ShowCompare"), tr("Compare")},
         {QStringLiteral("MenuItem18"), tr("Load config")},
         {QStringLiteral("cas"), tr("Connect to server")},
         {QStringLiteral("MenuItem30"), tr("Send file to server")},
@@ -450,7 +459,8 @@ void MainWindow::retranslate() {
         {QStringLiteral("TabSheet2"), tr("Meas.details")},
         {QStringLiteral("TabSheet9"), tr("Head of measure")},
         {QStringLiteral("TabCalibrazione"), tr("Calibration")},
-        {QStringLiteral("text1"), QStringLiteral("Text")}};
+        {QStringLiteral("text1"), QStringLiteral("Text")},
+        {QStringLiteral("TabCompare"), tr("Compare")}};
     for (int i = 0; i < tabs_->count(); ++i) {
         tabs_->setTabText(i, tabCaptions.value(tabs_->widget(i)->objectName()));
     }
