@@ -38,8 +38,10 @@ class Answers {
     // Triggers the action from a clean slate, then lets a second pass for
     // what it started.
     void trigger(QAction* action) {
-        // Back on screen after an exit the test let go no further.
+        // Back on screen after an exit the test let go no further, and on
+        // Home, so an item that opens a page shows it.
         b_.window->show();
+        b_.window->tabs()->setCurrentIndex(0);
         fields_.clear();
         notices_ = 0;
         dialogs_ = 0;
