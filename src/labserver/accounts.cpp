@@ -40,6 +40,25 @@ bool passwordMatches(const QString& hash, const QString& password) {
            0;
 }
 
+Accounts::Accounts(LabDatabase& db)
+    : db_(db), key_(crypto_generichash_KEYBYTES, Qt::Uninitialized) {
+    if (sodium_init() < 0) {
+        qFatal("libsodium cannot start");
+    }
+    randombytes_buf(key_.data(), size_t(key_.size()));
+    since_.start();
+}
+
+QByteArray Accounts::digest(const QString& name, const QString& password) const {
+    const QByteArray text = name.toUtf8() + '\0' + password.toUtf8();
+    QByteArray out(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash(
+        reinterpret_cast<unsigned char*>(out.data()), size_t(out.size()),
+        reinterpret_cast<const unsigned char*>(text.constData()), size_t(text.size()),
+        reinterpret_cast<const unsigned char*>(key_.constData()), size_t(key_.size()));
+    return out;
+}
+
 bool Accounts::validName(const QString& name) {
     if (name.isEmpty() || name.size() > 64) {
         return false;
@@ -80,6 +99,7 @@ bool Accounts::setPassword(const QString& name, const QString& password, QString
     }
     QSqlQuery query =
         db_.prepare(QStringLiteral("UPDATE accounts SET password_hash = ? WHERE name = ?"));
+    remembered_.remove(name);
     if (!db_.run(query, {hashPassword(password), name}, error) || query.numRowsAffected() != 1) {
         *error = QStringLiteral("no account %1").arg(name);
         return false;
@@ -88,6 +108,7 @@ bool Accounts::setPassword(const QString& name, const QString& password, QString
 }
 
 bool Accounts::remove(const QString& name, QString* error) {
+    remembered_.remove(name);
     QSqlQuery query = db_.prepare(QStringLiteral("DELETE FROM accounts WHERE name = ?"));
     if (!db_.run(query, {name}, error) || query.numRowsAffected() != 1) {
         *error = QStringLiteral("no account %1").arg(name);
@@ -115,10 +136,21 @@ std::optional<Accounts::Account> Accounts::verify(const QString& name, const QSt
         passwordMatches(decoyHash(), password);
         return std::nullopt;
     }
-    if (!passwordMatches(query.value(0).toString(), password)) {
+    const QString hash = query.value(0).toString();
+    const Account account{name, query.value(1).toInt(), query.value(2).toInt()};
+    const QByteArray presented = digest(name, password);
+    const auto known = remembered_.constFind(name);
+    if (known != remembered_.constEnd() && known->hash == hash &&
+        since_.elapsed() - known->atMs < kRememberMs && known->digest.size() == presented.size() &&
+        sodium_memcmp(known->digest.constData(), presented.constData(), size_t(presented.size())) ==
+            0) {
+        return account;
+    }
+    if (!passwordMatches(hash, password)) {
         return std::nullopt;
     }
-    return Account{name, query.value(1).toInt(), query.value(2).toInt()};
+    remembered_.insert(name, Remembered{presented, hash, since_.elapsed()});
+    return account;
 }
 
 }  // namespace velmora::labserver

@@ -127,9 +127,15 @@ QSqlQuery LabDatabase::prepare(const QString& sql) {
 
 bool LabDatabase::run(QSqlQuery& query, const QVariantList& values, QString* error) {
     for (int i = 0; i < values.size(); ++i) {
-        query.bindValue(i, values.at(i));
+        // An empty text is stored as one, never as NULL.
+        const QVariant& value = values.at(i);
+        const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+        query.bindValue(i, nullText ? QVariant(QStringLiteral("")) : value);
     }
     if (!query.exec()) {
+        // The statement and the engine's reason, never the values.
+        qWarning("velmora-server: %s: %s", qPrintable(query.lastQuery().left(80)),
+                 qPrintable(query.lastError().text()));
         if (error) {
             *error = query.lastError().text();
         }
