@@ -84,6 +84,9 @@ HttpAnswer LabFixture::http(const QByteArray& method, const QString& path, const
     QNetworkRequest request(QUrl(lab->url() + path.mid(1)));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
+    // Only the cookies a test hands over are sent.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (!cookies.isEmpty()) {
         request.setRawHeader("Cookie", cookies);
     }
@@ -109,14 +112,21 @@ HttpAnswer LabFixture::http(const QByteArray& method, const QString& path, const
     return answer;
 }
 
-LabFixture::Web LabFixture::webLogin(const QString& user, const QString& password) {
+namespace {
+const QRegularExpression kToken(QStringLiteral("name=\"csrf\" value=\"([^\"]+)\""));
+}
+
+QByteArray LabFixture::loginToken() {
     const HttpAnswer form = http("GET", QStringLiteral("/"));
-    const QRegularExpression token(QStringLiteral("name=\"csrf\" value=\"([^\"]+)\""));
-    const QByteArray loginToken = token.match(QString::fromUtf8(form.body)).captured(1).toLatin1();
+    return kToken.match(QString::fromUtf8(form.body)).captured(1).toLatin1();
+}
+
+LabFixture::Web LabFixture::webLogin(const QString& user, const QString& password) {
+    const QByteArray token = loginToken();
     const HttpAnswer signedIn = http("POST", QStringLiteral("/login"),
-                                     "csrf=" + loginToken + "&user=" + server::EncodeURL(user) +
+                                     "csrf=" + token + "&user=" + server::EncodeURL(user) +
                                          "&password=" + server::EncodeURL(password),
-                                     "velmora_login=" + loginToken);
+                                     "velmora_login=" + token);
     Web web;
     for (const QByteArray& cookie : signedIn.cookies) {
         if (cookie.startsWith("velmora_session=")) {
@@ -124,7 +134,7 @@ LabFixture::Web LabFixture::webLogin(const QString& user, const QString& passwor
         }
     }
     const HttpAnswer list = http("GET", QStringLiteral("/certificates"), {}, web.cookie);
-    web.csrf = token.match(QString::fromUtf8(list.body)).captured(1).toLatin1();
+    web.csrf = kToken.match(QString::fromUtf8(list.body)).captured(1).toLatin1();
     return web;
 }
 

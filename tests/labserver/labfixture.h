@@ -79,6 +79,8 @@ class LabFixture : public ::testing::TestWithParam<Engine> {
         QByteArray cookie;
         QByteArray csrf;
     };
+    // The login form's token (its cookie has the same value).
+    QByteArray loginToken();
     Web webLogin(const QString& user = QStringLiteral("bench"),
                  const QString& password = QStringLiteral("secret"));
     // How many rows a table holds now.

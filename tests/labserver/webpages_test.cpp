@@ -1,0 +1,211 @@
+// The web pages over HTTP on 127.0.0.1: sessions, CSRF tokens, escaping,
+// injection, the list, the search, the JSON and the size limit.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+
+#include "labfixture.h"
+#include "server/formencoding.h"
+
+namespace velmora::labserver {
+namespace {
+
+using WebPagesTest = LabFixture;
+
+const QString kScript = QStringLiteral("<script>alert('x')</script>\"&");
+
+TEST_P(WebPagesTest, TheSessionCookieIsHttpOnlyAndStrictAndLogoutEndsIt) {
+    const HttpAnswer form = http("GET", QStringLiteral("/"));
+    ASSERT_EQ(form.status, 200);
+    const Web web = webLogin();
+    ASSERT_FALSE(web.cookie.isEmpty());
+    ASSERT_FALSE(web.csrf.isEmpty());
+    EXPECT_EQ(http("GET", QStringLiteral("/certificates"), {}, web.cookie).status, 200);
+    // The cookie as it was set.
+    const QByteArray token = loginToken();
+    const HttpAnswer signedIn =
+        http("POST", QStringLiteral("/login"), "csrf=" + token + "&user=bench&password=secret",
+             "velmora_login=" + token);
+    EXPECT_EQ(signedIn.status, 303);
+    bool found = false;
+    for (const QByteArray& cookie : signedIn.cookies) {
+        if (cookie.startsWith("velmora_session=")) {
+            found = true;
+            EXPECT_TRUE(cookie.contains("; HttpOnly")) << cookie.constData();
+            EXPECT_TRUE(cookie.contains("; SameSite=Strict")) << cookie.constData();
+        }
+    }
+    EXPECT_TRUE(found);
+
+    EXPECT_EQ(http("POST", QStringLiteral("/logout"), "csrf=" + web.csrf, web.cookie).status, 303);
+    EXPECT_EQ(http("GET", QStringLiteral("/api/certificates"), {}, web.cookie).status, 403);
+}
+
+TEST_P(WebPagesTest, WithoutASessionEveryPageButTheLoginIsRefused) {
+    ASSERT_TRUE(sendPair(QStringLiteral("S1")));
+    const char* paths[] = {"/certificates", "/certificates/1", "/compare?id=1&id=2"};
+    for (const char* path : paths) {
+        const HttpAnswer answer =
+            http("GET", QString::fromLatin1(path), {}, "velmora_session=forged");
+        EXPECT_EQ(answer.status, 303) << path;
+        EXPECT_EQ(answer.header("Location"), "/") << path;
+        EXPECT_FALSE(answer.body.contains("Acme")) << path;
+    }
+    const char* data[] = {"/api/certificates", "/certificates/1/report.pdf",
+                          "/certificates/1/files/1"};
+    for (const char* path : data) {
+        const HttpAnswer answer = http("GET", QString::fromLatin1(path));
+        EXPECT_EQ(answer.status, 403) << path;
+        EXPECT_FALSE(answer.body.contains("Acme")) << path;
+    }
+}
+
+TEST_P(WebPagesTest, AFormWithoutItsTokenIsRefused) {
+    const Web web = webLogin();
+    // Logout with a wrong token or none: the session stays.
+    EXPECT_EQ(http("POST", QStringLiteral("/logout"), "csrf=wrong", web.cookie).status, 403);
+    EXPECT_EQ(http("POST", QStringLiteral("/logout"), {}, web.cookie).status, 403);
+    EXPECT_EQ(http("GET", QStringLiteral("/api/certificates"), {}, web.cookie).status, 200);
+    // A login posted from elsewhere carries no matching token.
+    EXPECT_EQ(http("POST", QStringLiteral("/login"), "user=bench&password=secret").status, 403);
+    EXPECT_EQ(http("POST", QStringLiteral("/login"), "csrf=abc&user=bench&password=secret",
+                   "velmora_login=abd")
+                  .status,
+              403);
+}
+
+TEST_P(WebPagesTest, EveryTextOfAnUploadIsEscaped) {
+    ASSERT_TRUE(sendPair(QStringLiteral("S1"), sampleSummary(kScript, kScript)));
+    ASSERT_EQ(send(QStringLiteral("S1"), QStringLiteral("<b>.jpg"), "jpeg"), upload::kStored);
+    const Web web = webLogin();
+    for (const QString& path : {QStringLiteral("/certificates"), QStringLiteral("/certificates/1"),
+                                QStringLiteral("/certificates?q=%3Cscript")}) {
+        const HttpAnswer page = http("GET", path, {}, web.cookie);
+        ASSERT_EQ(page.status, 200) << path.toStdString();
+        EXPECT_FALSE(page.body.contains("<script")) << path.toStdString();
+        EXPECT_FALSE(page.body.contains("<b>")) << path.toStdString();
+        EXPECT_TRUE(
+            page.body.contains("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&quot;&amp;"))
+            << path.toStdString();
+    }
+    const HttpAnswer api = http("GET", QStringLiteral("/api/certificates"), {}, web.cookie);
+    EXPECT_EQ(api.header("Content-Type"), "application/json");
+    EXPECT_EQ(
+        QJsonDocument::fromJson(api.body).array().at(0)[QStringLiteral("customer")].toString(),
+        kScript);
+}
+
+TEST_P(WebPagesTest, SqlInTheSearchTheLoginAndTheNamesIsOnlyText) {
+    ASSERT_TRUE(sendPair(QStringLiteral("S1")));
+    const QString attack = QStringLiteral("x'); DROP TABLE certificates; --");
+    ASSERT_TRUE(
+        sendPair(QStringLiteral("x;DROP-TABLE-certificates;--"), sampleSummary(attack, attack)));
+    EXPECT_EQ(login(QStringLiteral("bench' --"), QStringLiteral("' OR '1'='1")).code, 0);
+    const Web web = webLogin();
+    const QByteArray search[] = {"%27%20OR%20%271%27%3D%271", "%25", "_", "%21", "x%27%29%3B"};
+    const int expected[] = {0, 0, 0, 0, 1};
+    for (int i = 0; i < 5; ++i) {
+        const HttpAnswer api =
+            http("GET", QStringLiteral("/api/certificates?q=") + QString::fromLatin1(search[i]), {},
+                 web.cookie);
+        ASSERT_EQ(api.status, 200);
+        EXPECT_EQ(QJsonDocument::fromJson(api.body).array().size(), expected[i])
+            << search[i].constData();
+    }
+    EXPECT_EQ(count(QStringLiteral("certificates")), 2);
+    const HttpAnswer page =
+        http("GET", QStringLiteral("/certificates?page=1%27&q=%27"), {}, web.cookie);
+    EXPECT_EQ(page.status, 200);
+}
+
+TEST_P(WebPagesTest, TheListIsNewestFirstFiftyAPageAndSearchesEveryColumn) {
+    for (int i = 0; i < 52; ++i) {
+        // Each upload a millisecond apart at least, so the order is the upload order.
+        ASSERT_EQ(
+            send(QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("a.vmr"),
+                 sampleSummary(QStringLiteral("Customer %1").arg(i),
+                               QStringLiteral("SER%1").arg(i))),
+            upload::kStored);
+        QThread::msleep(2);
+    }
+    const Web web = webLogin();
+    auto names = [&](const QString& query) {
+        QStringList out;
+        const HttpAnswer api =
+            http("GET", QStringLiteral("/api/certificates?") + query, {}, web.cookie);
+        for (const QJsonValue& v : QJsonDocument::fromJson(api.body).array()) {
+            out.append(v[QStringLiteral("name")].toString());
+        }
+        return out;
+    };
+    const QStringList first = names({});
+    ASSERT_EQ(first.size(), 50);
+    EXPECT_EQ(first.at(0), QStringLiteral("S51"));
+    EXPECT_EQ(names(QStringLiteral("page=2")), (QStringList{"S01", "S00"}));
+    EXPECT_EQ(names(QStringLiteral("q=ser7")), (QStringList{"S07"}));
+    EXPECT_EQ(names(QStringLiteral("q=CUSTOMER+4")).size(), 11);  // 4 and 40 to 49
+    EXPECT_EQ(names(QStringLiteral("q=mario")).size(), 50);       // the operator
+    EXPECT_EQ(names(QStringLiteral("q=velo+x")).size(), 0);       // make and model are two fields
+    EXPECT_EQ(names(QStringLiteral("q=bench")).size(), 50);
+    const HttpAnswer page = http("GET", QStringLiteral("/certificates?page=2"), {}, web.cookie);
+    EXPECT_TRUE(page.body.contains("52 certificates"));
+    EXPECT_TRUE(page.body.contains("href=\"/certificates?page=1\""));
+}
+
+TEST_P(WebPagesTest, TheCertificatePageShowsItsChartsPhotosFilesAndReport) {
+    ASSERT_TRUE(sendPair(QStringLiteral("S1")));
+    ASSERT_EQ(send(QStringLiteral("S1"), QStringLiteral("front.jpg"), "jpeg bytes"),
+              upload::kStored);
+    const Web web = webLogin();
+    const HttpAnswer page = http("GET", QStringLiteral("/certificates/1?lang=it"), {}, web.cookie);
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(page.body.count("<svg"), 5);
+    EXPECT_TRUE(page.body.contains("<polyline"));
+    EXPECT_TRUE(page.body.contains("Velo"));
+    EXPECT_TRUE(page.body.contains("<html lang=\"it\">"));
+    EXPECT_TRUE(page.body.contains("<img class=\"photo\" src=\"/certificates/1/files/3\""));
+    const HttpAnswer photo = http("GET", QStringLiteral("/certificates/1/files/3"), {}, web.cookie);
+    EXPECT_EQ(photo.body, "jpeg bytes");
+    EXPECT_EQ(photo.header("Content-Type"), "image/jpeg");
+    const HttpAnswer pdf =
+        http("GET", QStringLiteral("/certificates/1/report.pdf"), {}, web.cookie);
+    ASSERT_EQ(pdf.status, 200);
+    EXPECT_EQ(pdf.header("Content-Type"), "application/pdf");
+    EXPECT_TRUE(pdf.body.startsWith("%PDF"));
+    // A file of another certificate is not reached through this one.
+    EXPECT_EQ(http("GET", QStringLiteral("/certificates/2/files/3"), {}, web.cookie).status, 404);
+}
+
+TEST_P(WebPagesTest, ARequestOverTheSizeLimitIsRefusedBeforeItsBodyIsRead) {
+    lab->setMaxRequestBytes(64 * 1024);
+    const QByteArray big(200 * 1024, 'a');
+    EXPECT_EQ(send(QStringLiteral("S1"), QStringLiteral("big.vmt"), big),
+              server::result::kNotCompleted);
+    EXPECT_EQ(send(QStringLiteral("S1"), QStringLiteral("small.vmt"), QByteArray(1000, 'a')),
+              upload::kStored);
+    EXPECT_EQ(count(QStringLiteral("files")), 1);
+    // Only the headers of a huge request are sent: the refusal comes at once.
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, QUrl(lab->url()).port());
+    ASSERT_TRUE(raw.waitForConnected(5000));
+    raw.write(
+        "POST /send.asp HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n\r\nusern=bench");
+    QByteArray answer;
+    for (int i = 0; i < 50 && !answer.contains("\r\n\r\n"); ++i) {
+        QTest::qWait(0);
+        raw.waitForReadyRead(100);
+        answer += raw.readAll();
+    }
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413 ")) << answer.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WebPagesTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
+                         engineName);
+
+}  // namespace
+}  // namespace velmora::labserver
