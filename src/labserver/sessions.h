@@ -28,7 +28,8 @@ class Sessions {
     std::optional<Session> find(const QString& token);
     void end(const QString& token);
 
-    // 32 random bytes, URL-safe Base64.
+    // 32 random bytes, URL-safe Base64 without padding: kTokenLength characters.
+    static constexpr int kTokenLength = 43;
     static QString randomToken();
     // Compares without leaking where two tokens differ.
     static bool sameToken(const QString& a, const QString& b);

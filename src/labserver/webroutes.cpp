@@ -73,6 +73,9 @@ HttpReply LabServer::route(WebRequest& request) {
     if (path == QLatin1String("/login") && post) {
         return login(request);
     }
+    if (path == QLatin1String("/favicon.ico")) {
+        return notFound(request);
+    }
     if (!request.session) {
         // Everything else needs a session: pages send the browser to the login.
         if (get && !path.startsWith(QLatin1String("/api/")) &&
@@ -115,8 +118,12 @@ HttpReply LabServer::route(WebRequest& request) {
 }
 
 HttpReply LabServer::loginPage(const WebRequest& request, const QString& problem, int status) {
-    // The login form's own token, checked against a cookie of the same value.
-    const QString token = Sessions::randomToken();
+    // The login form's own token, checked against a cookie of the same value;
+    // a browser that has one keeps it, so two tabs (or the page and a request
+    // of its own, such as the icon's) do not spoil each other's form.
+    const QByteArray held = request.cookies.value("velmora_login");
+    const QString token =
+        held.size() == Sessions::kTokenLength ? QString::fromLatin1(held) : Sessions::randomToken();
     HttpReply reply = HttpReply::html(pages::login(request.frame, token, problem), status);
     return reply.with("Set-Cookie",
                       "velmora_login=" + token.toLatin1() + "; Path=/; HttpOnly; SameSite=Strict");
