@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace velmora::labserver {
 
@@ -10,15 +11,6 @@ namespace {
 
 QString nowText() {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
-}
-
-// A LIKE pattern that finds the text anywhere; "!" escapes the wildcards.
-QString containsPattern(const QString& text) {
-    QString escaped = text.toLower();
-    escaped.replace(QLatin1Char('!'), QStringLiteral("!!"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("!%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("!_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 QVariant optionalNumber(const std::optional<double>& value) {
@@ -43,6 +35,18 @@ bool CertificateStore::plainName(const QString& name) {
         }
     }
     return true;
+}
+
+QStringList CertificateStore::searchWords(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    QStringList words;
+    for (const QString& word : text.toLower().split(separators, Qt::SkipEmptyParts)) {
+        const QString kept = word.left(64);
+        if (!words.contains(kept)) {
+            words.append(kept);
+        }
+    }
+    return words;
 }
 
 QString CertificateStore::fileKind(const QString& fileName) {
@@ -98,13 +102,13 @@ std::optional<qint64> CertificateStore::certificateId(qint64 bench, const QStrin
     const QString kind = serverName == QLatin1String("log") ? QStringLiteral("logbook")
                                                             : QStringLiteral("certificate");
     QSqlQuery add = db_.prepare(QStringLiteral(
-        "INSERT INTO certificates (bench_id, server_name, kind, uploaded, search_text)"
-        " VALUES (?, ?, ?, ?, ?)"));
-    if (!db_.run(add, {bench, serverName, kind, now, serverName.toLower()})) {
+        "INSERT INTO certificates (bench_id, server_name, kind, uploaded) VALUES (?, ?, ?, ?)"));
+    if (!db_.run(add, {bench, serverName, kind, now})) {
         return std::nullopt;
     }
     QSqlQuery again = db_.prepare(sql);
-    return singleId(again, {bench, serverName});
+    const auto id = singleId(again, {bench, serverName});
+    return id && putSearchWords(*id, {serverName}) ? id : std::nullopt;
 }
 
 bool CertificateStore::putFile(qint64 certificate, const Upload& upload, const QString& now,
@@ -164,23 +168,21 @@ bool CertificateStore::refreshFacts(qint64 certificate) {
     if (!db_.run(bench, {certificate}) || !bench.next()) {
         return false;
     }
-    const QString search = QStringList{f.customer,
-                                       f.droneMake,
-                                       f.droneModel,
-                                       f.serial,
-                                       bench.value(0).toString(),
-                                       f.operatorName,
-                                       bench.value(1).toString()}
-                               .join(QLatin1Char('\n'))
-                               .toLower();
+    const QStringList searched{f.customer,
+                               f.droneMake,
+                               f.droneModel,
+                               f.serial,
+                               bench.value(0).toString(),
+                               f.operatorName,
+                               bench.value(1).toString()};
     QSqlQuery update = db_.prepare(QStringLiteral(
         "UPDATE certificates SET customer = ?, drone_make = ?, drone_model = ?, serial = ?,"
         " test_date = ?, operator = ?, max_thrust = ?, payload = ?, energy_wh = ?, duration = ?,"
-        " samples = ?, search_text = ?, problem = ? WHERE id = ?"));
-    if (!db_.run(update,
-                 {f.customer, f.droneMake, f.droneModel, f.serial, f.testDate, f.operatorName,
-                  optionalNumber(f.maxThrust), optionalNumber(f.payload), f.energyWh, f.duration,
-                  f.samples, search, loaded.problem(), certificate})) {
+        " samples = ?, problem = ? WHERE id = ?"));
+    if (!db_.run(update, {f.customer, f.droneMake, f.droneModel, f.serial, f.testDate,
+                          f.operatorName, optionalNumber(f.maxThrust), optionalNumber(f.payload),
+                          f.energyWh, f.duration, f.samples, loaded.problem(), certificate}) ||
+        !putSearchWords(certificate, searched)) {
         return false;
     }
     // A file that did not read is kept, and marked.
@@ -190,6 +192,30 @@ bool CertificateStore::refreshFacts(qint64 certificate) {
                           QStringLiteral("summary")}) &&
            db_.run(mark, {table.isEmpty() || loaded.tableRead() ? QString() : loaded.problem(),
                           certificate, QStringLiteral("table")});
+}
+
+bool CertificateStore::putSearchWords(qint64 certificate, const QStringList& texts) {
+    QSqlQuery clear =
+        db_.prepare(QStringLiteral("DELETE FROM search_words WHERE certificate_id = ?"));
+    if (!db_.run(clear, {certificate})) {
+        return false;
+    }
+    QStringList words;
+    for (const QString& text : texts) {
+        for (const QString& word : searchWords(text)) {
+            if (!words.contains(word)) {
+                words.append(word);
+            }
+        }
+    }
+    QSqlQuery add = db_.prepare(
+        QStringLiteral("INSERT INTO search_words (certificate_id, word) VALUES (?, ?)"));
+    for (const QString& word : words) {
+        if (!db_.run(add, {certificate, word})) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int CertificateStore::store(const Upload& upload) {
@@ -226,19 +252,30 @@ void CertificateStore::audit(const QString& event, const QString& account, const
 
 CertificateStore::ListPage CertificateStore::list(const QString& q, int page, int pageSize) {
     ListPage out;
-    const QString where = QStringLiteral(
-        " FROM certificates c JOIN benches b ON b.id = c.bench_id"
-        " WHERE c.kind = 'certificate' AND c.search_text LIKE ? ESCAPE '!'");
-    const QString pattern = containsPattern(q.trimmed());
+    const QStringList words = searchWords(q).mid(0, kMaxSearchWords);
+    if (words.isEmpty() && !q.trimmed().isEmpty()) {
+        return out;
+    }
+    // Every word of q must begin a word of the certificate: a range of the
+    // byte-ordered index, up to the highest character there is.
+    static const QString highest = QString::fromUcs4(U"\U0010FFFF");
+    QString where = QStringLiteral(" FROM certificates c WHERE c.kind = 'certificate'");
+    QVariantList values;
+    for (const QString& word : words) {
+        where += QStringLiteral(
+            " AND c.id IN (SELECT certificate_id FROM search_words WHERE word >= ? AND word < ?)");
+        values << word << word + highest;
+    }
     QSqlQuery count = db_.prepare(QStringLiteral("SELECT COUNT(*)") + where);
-    if (db_.run(count, {pattern}) && count.next()) {
+    if (db_.run(count, values) && count.next()) {
         out.total = count.value(0).toLongLong();
     }
     QSqlQuery rows = db_.prepare(
         QStringLiteral("SELECT c.id, c.server_name, c.customer, c.drone_make, c.drone_model,"
-                       " b.name, c.uploaded, c.max_thrust") +
+                       " (SELECT b.name FROM benches b WHERE b.id = c.bench_id), c.uploaded,"
+                       " c.max_thrust") +
         where + QStringLiteral(" ORDER BY c.uploaded DESC, c.id DESC LIMIT ? OFFSET ?"));
-    if (!db_.run(rows, {pattern, pageSize, qint64(qMax(0, page - 1)) * pageSize})) {
+    if (!db_.run(rows, values << pageSize << qint64(qMax(0, page - 1)) * pageSize)) {
         return out;
     }
     while (rows.next()) {

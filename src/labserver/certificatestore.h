@@ -73,8 +73,11 @@ class CertificateStore {
         QList<CertificateListEntry> entries;
         qint64 total = 0;
     };
-    // Newest first, kPageSize a page (page 1 is the first); q searches the
-    // customer, drone, serial, bench, operator and name.
+    // Newest first, kPageSize a page (page 1 is the first). q finds the
+    // certificates that have, for each of its words, a word beginning so in
+    // the customer, drone, serial, bench, operator or name ("acme sn-4"
+    // finds customer "Acme Drones" with serial "SN-42"); a q without letters
+    // or digits finds none.
     ListPage list(const QString& q, int page, int pageSize = kPageSize);
     std::optional<CertificateRecord> certificate(qint64 id);
     QList<StoredFile> files(qint64 certificateId);
@@ -89,6 +92,9 @@ class CertificateStore {
     // A name the store takes as a server or file name.
     static bool plainName(const QString& name);
     static QString fileKind(const QString& fileName);
+    // The lower-case words of a text: its runs of letters and digits.
+    static QStringList searchWords(const QString& text);
+    static constexpr int kMaxSearchWords = 5;
 
   private:
     std::optional<qint64> benchId(const QString& account, const QString& now);
@@ -96,6 +102,7 @@ class CertificateStore {
                                         const QString& now);
     bool putFile(qint64 certificate, const Upload& upload, const QString& now, bool* same);
     bool refreshFacts(qint64 certificate);
+    bool putSearchWords(qint64 certificate, const QStringList& texts);
     std::optional<qint64> singleId(QSqlQuery& query, const QVariantList& values);
 
     LabDatabase& db_;

@@ -9,7 +9,8 @@ namespace velmora::labserver {
 
 namespace {
 
-// The schema, one statement a step; ID and BYTES stand for the engine's types.
+// The schema, one statement a step; ID, BYTES and WORDTEXT stand for the
+// engine's types.
 const char* const kSchema[] = {
     "CREATE TABLE accounts (id ID, name TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,"
     " code INTEGER NOT NULL, version INTEGER NOT NULL, created TEXT NOT NULL)",
@@ -22,9 +23,13 @@ const char* const kSchema[] = {
     " test_date TEXT NOT NULL DEFAULT '', operator TEXT NOT NULL DEFAULT '',"
     " max_thrust DOUBLE PRECISION, payload DOUBLE PRECISION, energy_wh TEXT NOT NULL DEFAULT '',"
     " duration TEXT NOT NULL DEFAULT '', samples INTEGER NOT NULL DEFAULT 0,"
-    " search_text TEXT NOT NULL DEFAULT '', problem TEXT NOT NULL DEFAULT '',"
+    " problem TEXT NOT NULL DEFAULT '',"
     " UNIQUE (bench_id, server_name))",
     "CREATE INDEX certificates_newest ON certificates (kind, uploaded, id)",
+    // The words a certificate is found by, compared byte by byte so that a
+    // range finds every word with a given beginning.
+    "CREATE TABLE search_words (certificate_id BIGINT NOT NULL REFERENCES certificates(id),"
+    " word WORDTEXT NOT NULL, PRIMARY KEY (word, certificate_id))",
     "CREATE TABLE files (id ID, certificate_id BIGINT NOT NULL REFERENCES certificates(id),"
     " name TEXT NOT NULL, kind TEXT NOT NULL, size BIGINT NOT NULL, sha256 TEXT NOT NULL,"
     " content BYTES NOT NULL, problem TEXT NOT NULL DEFAULT '', uploaded TEXT NOT NULL,"
@@ -177,6 +182,8 @@ bool LabDatabase::migrate(QString* error) {
         QString sql = QString::fromLatin1(statement);
         sql.replace(QStringLiteral(" ID,"), QLatin1Char(' ') + id + QLatin1Char(','));
         sql.replace(QStringLiteral("BYTES"), bytes);
+        sql.replace(QStringLiteral("WORDTEXT"),
+                    postgres_ ? QStringLiteral("TEXT COLLATE \"C\"") : QStringLiteral("TEXT"));
         ok = ok && execute(sql, &problem);
     }
     QSqlQuery stamp = prepare(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));

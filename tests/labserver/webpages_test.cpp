@@ -106,7 +106,8 @@ TEST_P(WebPagesTest, SqlInTheSearchTheLoginAndTheNamesIsOnlyText) {
         sendPair(QStringLiteral("x;DROP-TABLE-certificates;--"), sampleSummary(attack, attack)));
     EXPECT_EQ(login(QStringLiteral("bench' --"), QStringLiteral("' OR '1'='1")).code, 0);
     const Web web = webLogin();
-    const QByteArray search[] = {"%27%20OR%20%271%27%3D%271", "%25", "_", "%21", "x%27%29%3B"};
+    const QByteArray search[] = {"%27%20OR%20%271%27%3D%271", "%25", "_", "%21",
+                                 "drop%27%29%3B%20table"};
     const int expected[] = {0, 0, 0, 0, 1};
     for (int i = 0; i < 5; ++i) {
         const HttpAnswer api =
@@ -149,7 +150,9 @@ TEST_P(WebPagesTest, TheListIsNewestFirstFiftyAPageAndSearchesEveryColumn) {
     EXPECT_EQ(names(QStringLiteral("q=ser7")), (QStringList{"S07"}));
     EXPECT_EQ(names(QStringLiteral("q=CUSTOMER+4")).size(), 11);  // 4 and 40 to 49
     EXPECT_EQ(names(QStringLiteral("q=mario")).size(), 50);       // the operator
-    EXPECT_EQ(names(QStringLiteral("q=velo+x")).size(), 0);       // make and model are two fields
+    EXPECT_EQ(names(QStringLiteral("q=velo+x4")).size(), 50);     // make and model
+    EXPECT_EQ(names(QStringLiteral("q=velo+zz")).size(), 0);      // every word must be found
+    EXPECT_EQ(names(QStringLiteral("q=elo")).size(), 0);          // a word is found by its start
     EXPECT_EQ(names(QStringLiteral("q=bench")).size(), 50);
     const HttpAnswer page = http("GET", QStringLiteral("/certificates?page=2"), {}, web.cookie);
     EXPECT_TRUE(page.body.contains("52 certificates"));
