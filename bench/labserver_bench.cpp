@@ -78,6 +78,8 @@ double seed(LabDatabase& db) {
         }
     }
     db.commit();
+    // The statistics a live database has (PostgreSQL's autovacuum gathers them).
+    QSqlQuery(db.connection()).exec(QStringLiteral("ANALYZE"));
     return timer.elapsed() / 1000.0;
 }
 
@@ -194,11 +196,18 @@ int main(int argc, char* argv[]) {
     out << "| Engine | 100,000 seeded | List, page 1 | List, page 1000 | Search, 1 hit | "
            "Search, 20,000 hits | 65,535-row table stored | 20 benches at once |\n"
            "|---|---|---|---|---|---|---|---|\n";
+    // One engine when named ("sqlite", "postgresql"), else both.
+    const QString only = QCoreApplication::arguments().value(1);
     QTemporaryDir dir;
     DatabaseAddress sqlite;
     sqlite.driver = QStringLiteral("QSQLITE");
     sqlite.file = dir.filePath(QStringLiteral("bench.sqlite"));
-    measureEngine(QStringLiteral("SQLite"), sqlite);
+    if (only.isEmpty() || only == QLatin1String("sqlite")) {
+        measureEngine(QStringLiteral("SQLite"), sqlite);
+    }
+    if (!only.isEmpty() && only != QLatin1String("postgresql")) {
+        return 0;
+    }
     PostgresCluster& cluster = PostgresCluster::instance();
     if (cluster.running()) {
         measureEngine(QStringLiteral("PostgreSQL"), cluster.freshDatabase());

@@ -266,24 +266,36 @@ CertificateStore::ListPage CertificateStore::list(const QString& q, int page, in
             " AND c.id IN (SELECT certificate_id FROM search_words WHERE word >= ? AND word < ?)");
         values << word << word + highest;
     }
+    // A search counts its matches in the same pass (one scan, not two); the
+    // whole list counts apart, through the index, so its first page stays an
+    // index walk of 50 rows.
+    const bool searching = !words.isEmpty();
     QSqlQuery count = db_.prepare(QStringLiteral("SELECT COUNT(*)") + where);
-    if (db_.run(count, values) && count.next()) {
+    if (!searching && db_.run(count, values) && count.next()) {
         out.total = count.value(0).toLongLong();
     }
     QSqlQuery rows = db_.prepare(
         QStringLiteral("SELECT c.id, c.server_name, c.customer, c.drone_make, c.drone_model,"
                        " (SELECT b.name FROM benches b WHERE b.id = c.bench_id), c.uploaded,"
-                       " c.max_thrust") +
-        where + QStringLiteral(" ORDER BY c.uploaded DESC, c.id DESC LIMIT ? OFFSET ?"));
-    if (!db_.run(rows, values << pageSize << qint64(qMax(0, page - 1)) * pageSize)) {
+                       " c.max_thrust, ") +
+        (searching ? QStringLiteral("COUNT(*) OVER ()") : QStringLiteral("0")) + where +
+        QStringLiteral(" ORDER BY c.uploaded DESC, c.id DESC LIMIT ? OFFSET ?"));
+    if (!db_.run(rows, QVariantList(values) << pageSize << qint64(qMax(0, page - 1)) * pageSize)) {
         return out;
     }
     while (rows.next()) {
+        if (searching) {
+            out.total = rows.value(8).toLongLong();
+        }
         const QString drone =
             (rows.value(3).toString() + QLatin1Char(' ') + rows.value(4).toString()).trimmed();
         out.entries.append({rows.value(0).toLongLong(), rows.value(1).toString(),
                             rows.value(2).toString(), drone, rows.value(5).toString(),
                             rows.value(6).toString(), numberOf(rows.value(7))});
+    }
+    // A page past the last match still says how many there are.
+    if (searching && out.entries.isEmpty() && page > 1 && db_.run(count, values) && count.next()) {
+        out.total = count.value(0).toLongLong();
     }
     return out;
 }

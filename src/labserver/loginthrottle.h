@@ -15,6 +15,8 @@ class LoginThrottle {
   public:
     static constexpr int kMaxFailures = 10;
     static constexpr qint64 kWindowMs = 60 * 1000;
+    // How many names and addresses are kept before the stale ones are dropped.
+    static constexpr qsizetype kForgetAbove = 10000;
 
     explicit LoginThrottle(const core::Clock& clock) : clock_(clock) {}
 

@@ -24,7 +24,10 @@ bool Sessions::sameToken(const QString& a, const QString& b) {
 }
 
 Sessions::Session Sessions::start(const QString& account) {
-    Session session{randomToken(), account, randomToken(), clock_.tickMs()};
+    const qint64 now = clock_.tickMs();
+    // Sessions left unused for good go when new ones come.
+    sessions_.removeIf([now](const auto& kept) { return now - kept.value().lastUsedMs > kIdleMs; });
+    Session session{randomToken(), account, randomToken(), now};
     sessions_.insert(session.token, session);
     return session;
 }
