@@ -37,6 +37,33 @@ bool CertificateStore::plainName(const QString& name) {
     return true;
 }
 
+QByteArray CertificateStore::withoutPassword(const QByteArray& summary) {
+    QByteArray out;
+    out.reserve(summary.size());
+    bool operatorSection = false;
+    qsizetype start = 0;
+    while (start < summary.size()) {
+        qsizetype end = summary.indexOf('\n', start);
+        end = end < 0 ? summary.size() : end + 1;
+        const QByteArray line = summary.mid(start, end - start);
+        const QByteArray trimmed = line.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (trimmed.startsWith('[')) {
+            operatorSection = trimmed.toLower() == "[operator]";
+        } else if (operatorSection && equals > 0 &&
+                   line.left(equals).trimmed().toLower() == "password") {
+            out += line.left(equals + 1) + line.mid(line.endsWith("\r\n") ? line.size() - 2
+                                                    : line.endsWith('\n') ? line.size() - 1
+                                                                          : line.size());
+            start = end;
+            continue;
+        }
+        out += line;
+        start = end;
+    }
+    return out;
+}
+
 QStringList CertificateStore::searchWords(const QString& text) {
     static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
     QStringList words;
@@ -218,7 +245,11 @@ bool CertificateStore::putSearchWords(qint64 certificate, const QStringList& tex
     return true;
 }
 
-int CertificateStore::store(const Upload& upload) {
+int CertificateStore::store(const Upload& given) {
+    Upload upload = given;
+    if (fileKind(upload.fileName) == QLatin1String("summary")) {
+        upload.bytes = withoutPassword(upload.bytes);
+    }
     const QString now = nowText();
     if (!db_.begin()) {
         return upload::kNotStored;

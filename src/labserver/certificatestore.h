@@ -65,9 +65,9 @@ class CertificateStore {
 
     explicit CertificateStore(LabDatabase& db) : db_(db) {}
 
-    // Stores one file; the answer for the bench. The same bytes under the
-    // same name again change nothing.
-    int store(const Upload& upload);
+    // Stores one file (a summary without its password); the answer for the
+    // bench. The same bytes under the same name again change nothing.
+    int store(const Upload& given);
 
     struct ListPage {
         QList<CertificateListEntry> entries;
@@ -92,6 +92,11 @@ class CertificateStore {
     // A name the store takes as a server or file name.
     static bool plainName(const QString& name);
     static QString fileKind(const QString& fileName);
+    // A summary without the value of its [Operator] Password key: older
+    // bench programs wrote the server password there in clear, and no one
+    // browsing the lab's certificates is to read it. Everything else stays
+    // byte for byte.
+    static QByteArray withoutPassword(const QByteArray& summary);
     // The lower-case words of a text: its runs of letters and digits.
     static QStringList searchWords(const QString& text);
     static constexpr int kMaxSearchWords = 5;

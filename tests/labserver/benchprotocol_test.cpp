@@ -81,6 +81,17 @@ TEST_P(BenchProtocolTest, SendingTheSameFileAgainStoresNoDuplicate) {
     EXPECT_EQ(lab->store().list({}, 1).entries.value(0).customer, QStringLiteral("Beta"));
 }
 
+TEST_P(BenchProtocolTest, AnOldSummarysServerPasswordIsNotKept) {
+    const QByteArray summary = "[Operator]\r\nUser=bench\r\nPassword=topsecret\r\nMail=a@b\r\n" +
+                               sampleSummary() + "[Other]\nPassword=kept\n";
+    ASSERT_EQ(send(QStringLiteral("S9"), QStringLiteral("Old.vmr"), summary), upload::kStored);
+    const QByteArray stored = *lab->store().content(1, 1);
+    EXPECT_EQ(stored, QByteArray(summary).replace("Password=topsecret", "Password="));
+    // Sent again, it is the same file.
+    ASSERT_EQ(send(QStringLiteral("S9"), QStringLiteral("Old.vmr"), summary), upload::kStored);
+    EXPECT_EQ(count(QStringLiteral("audit WHERE event = 'upload-again'")), 1);
+}
+
 TEST_P(BenchProtocolTest, AFileThatDoesNotParseIsKeptAndFlagged) {
     EXPECT_EQ(send(QStringLiteral("S2"), QStringLiteral("Broken.vmr"), "not a summary at all"),
               upload::kStored);
