@@ -81,6 +81,7 @@ bool HeadlessBrowser::start(QString* error) {
         QStringLiteral("--headless=new"),
         QStringLiteral("--no-sandbox"),
         QStringLiteral("--disable-gpu"),
+        QStringLiteral("--disable-dev-shm-usage"),
         QStringLiteral("--remote-debugging-address=127.0.0.1"),
         QStringLiteral("--remote-debugging-port=0"),
         QStringLiteral("--user-data-dir=") + profile_.path(),
