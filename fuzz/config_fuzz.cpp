@@ -12,7 +12,7 @@ using namespace velmora;
 struct Bench {
     Bench() : config(state, fields, grids, {}) {
         grids.add(QStringLiteral("ParamTesta"), 4, 26);
-        grids.add(QStringLiteral("ALLARMPAR"), 4, 8);
+        grids.add(QStringLiteral("ALLARMPAR"), 5, 8);
     }
     measure::BenchState state;
     core::FieldStore fields;

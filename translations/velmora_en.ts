@@ -21,6 +21,148 @@
     </message>
 </context>
 <context>
+    <name>CompareExport</name>
+    <message>
+        <source>Thrust [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust against power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust against current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency against thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust against time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot draw the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareFigures</name>
+    <message>
+        <source>Maximum thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hovering power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust/weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 holds none of the keys of a summary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate %1 has no table file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a table file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n row(s): too few for the analysis</source>
+        <translation>
+            <numerusform>%1 holds %n row: too few for the analysis</numerusform>
+            <numerusform>%1 holds %n rows: too few for the analysis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) without a number left out of the curves</source>
+        <translation>
+            <numerusform>%n row without a number left out of the curves</numerusform>
+            <numerusform>%n rows without a number left out of the curves</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportTexts</name>
+    <message>
+        <source>Comparison of tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>%1 does not exist</source>
@@ -378,6 +520,10 @@
         <comment>analysis results</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -638,6 +784,10 @@
     </message>
     <message>
         <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large for a table file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1198,6 +1348,77 @@
     </message>
     <message>
         <source>Server connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::SafetyCutOff</name>
+    <message>
+        <source>Cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frames before a cut-off are a whole number from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut-off settings cannot be changed while a test runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone supply cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge the cut-off on the red banner first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMERGENCY STOP: the drone&apos;s supply is off until you acknowledge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thrust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>head overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRONE SUPPLY CUT OFF: %1 %2, limit %3. It stays off until you acknowledge.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2540,6 +2761,88 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::ComparePage</name>
+    <message>
+        <source>Compare certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most %1 certificates can be compared; the first %1 are read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n certificate(s)...</source>
+        <translation>
+            <numerusform>Reading %n certificate...</numerusform>
+            <numerusform>Reading %n certificates...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose certificates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -2937,6 +3240,14 @@ Click anywhere on this panel to close it</source>
         <source>Send data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compare certificates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::OperatorGroup</name>
@@ -3106,6 +3417,17 @@ Click anywhere on this panel to close it</source>
     </message>
 </context>
 <context>
+    <name>velmora::ui::SafetyLook</name>
+    <message>
+        <source>Emergency stop: the drone&apos;s supply off at once (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ServerGroup</name>
     <message>
         <source>not set</source>
@@ -3262,6 +3584,26 @@ Click anywhere on this panel to close it</source>
         <source>Beep enable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switch the drone off on an alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drone&apos;s supply is cut off when a limit ticked in the Cut-off column is passed; applied with Confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut off on the head&apos;s overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames beyond a limit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::SimulatorConsole</name>
@@ -3337,6 +3679,89 @@ Click anywhere on this panel to close it</source>
     <name>velmora::ui::StaleLook</name>
     <message>
         <source>No data from the head for %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::TestGuide</name>
+    <message>
+        <source>Steps of a test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing on the %1 tab:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not captured:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the drone on the head, then %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the head is not connected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose its port in the top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is OFF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 switches it on after asking, or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the bottom bar begins the test and its history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the %2 tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

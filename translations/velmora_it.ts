@@ -21,6 +21,148 @@
     </message>
 </context>
 <context>
+    <name>CompareExport</name>
+    <message>
+        <source>Thrust [%1]</source>
+        <translation>Spinta [%1]</translation>
+    </message>
+    <message>
+        <source>Thrust against power</source>
+        <translation>Spinta in funzione della potenza</translation>
+    </message>
+    <message>
+        <source>Power [%1]</source>
+        <translation>Potenza [%1]</translation>
+    </message>
+    <message>
+        <source>Thrust against current</source>
+        <translation>Spinta in funzione della corrente</translation>
+    </message>
+    <message>
+        <source>Current [%1]</source>
+        <translation>Corrente [%1]</translation>
+    </message>
+    <message>
+        <source>Efficiency against thrust</source>
+        <translation>Efficienza in funzione della spinta</translation>
+    </message>
+    <message>
+        <source>Efficiency [%1]</source>
+        <translation>Efficienza [%1]</translation>
+    </message>
+    <message>
+        <source>Thrust against time</source>
+        <translation>Spinta in funzione del tempo</translation>
+    </message>
+    <message>
+        <source>Time [%1]</source>
+        <translation>Tempo [%1]</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>%1 difference [%]</source>
+        <translation>%1 differenza [%]</translation>
+    </message>
+    <message>
+        <source>Comparison of tests</source>
+        <translation>Confronto delle prove</translation>
+    </message>
+    <message>
+        <source>Cannot draw the comparison</source>
+        <translation>Impossibile disegnare il confronto</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFigures</name>
+    <message>
+        <source>Maximum thrust</source>
+        <translation>Spinta massima</translation>
+    </message>
+    <message>
+        <source>Payload</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>Mean power</source>
+        <translation>Potenza media</translation>
+    </message>
+    <message>
+        <source>Mean current</source>
+        <translation>Corrente media</translation>
+    </message>
+    <message>
+        <source>Hovering power</source>
+        <translation>Potenza in hovering</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacità</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Thrust/weight</source>
+        <translation>Spinta/peso</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 holds none of the keys of a summary file</source>
+        <translation>%1 non contiene nessuna delle chiavi di un file di riepilogo</translation>
+    </message>
+    <message>
+        <source>The certificate %1 has no table file %2</source>
+        <translation>Il certificato %1 non ha il file tabella %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table file</source>
+        <translation>%1 non è un file tabella</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n row(s): too few for the analysis</source>
+        <translation>
+            <numerusform>%1 contiene %n riga: troppo poche per l&apos;analisi</numerusform>
+            <numerusform>%1 contiene %n righe: troppo poche per l&apos;analisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) without a number left out of the curves</source>
+        <translation>
+            <numerusform>%n riga senza un numero esclusa dalle curve</numerusform>
+            <numerusform>%n righe senza un numero escluse dalle curve</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportTexts</name>
+    <message>
+        <source>Comparison of tests</source>
+        <translation>Confronto delle prove</translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation>%1 (riferimento)</translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation>Risultati dell&apos;analisi</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>%1 does not exist</source>
@@ -378,6 +520,10 @@
         <comment>analysis results</comment>
         <translation>Misura</translation>
     </message>
+    <message>
+        <source>Cut-off</source>
+        <translation>Sgancio</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -639,6 +785,10 @@
     <message>
         <source>%1 announces %2 rows on line 3 but holds %3; the rows present were read</source>
         <translation>%1 annuncia %2 righe alla riga 3 ma ne contiene %3; sono state lette le righe presenti</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a table file</source>
+        <translation>%1 è troppo grande per un file tabella</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1349,77 @@
     <message>
         <source>Server connection</source>
         <translation>Connessione al server</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Configurazione salvata</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::app::SafetyCutOff</name>
+    <message>
+        <source>Cut-off</source>
+        <translation>Sgancio</translation>
+    </message>
+    <message>
+        <source>The frames before a cut-off are a whole number from 1 to %1.</source>
+        <translation>I frame prima dello sgancio sono un numero intero da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Test running</source>
+        <translation>Test in corso</translation>
+    </message>
+    <message>
+        <source>The cut-off settings cannot be changed while a test runs.</source>
+        <translation>Le impostazioni dello sgancio non si possono cambiare durante un test.</translation>
+    </message>
+    <message>
+        <source>Drone supply cut off</source>
+        <translation>Alimentazione drone sganciata</translation>
+    </message>
+    <message>
+        <source>Acknowledge the cut-off on the red banner first.</source>
+        <translation>Prima prendere visione dello sgancio sulla barra rossa.</translation>
+    </message>
+    <message>
+        <source>EMERGENCY STOP: the drone&apos;s supply is off until you acknowledge.</source>
+        <translation>ARRESTO DI EMERGENZA: l&apos;alimentazione del drone resta spenta fino alla presa visione.</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>corrente</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>tensione</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>potenza</translation>
+    </message>
+    <message>
+        <source>thrust</source>
+        <translation>spinta</translation>
+    </message>
+    <message>
+        <source>X load</source>
+        <translation>carico X</translation>
+    </message>
+    <message>
+        <source>Y load</source>
+        <translation>carico Y</translation>
+    </message>
+    <message>
+        <source>Z load</source>
+        <translation>carico Z</translation>
+    </message>
+    <message>
+        <source>head overload</source>
+        <translation>sovraccarico testa</translation>
+    </message>
+    <message>
+        <source>DRONE SUPPLY CUT OFF: %1 %2, limit %3. It stays off until you acknowledge.</source>
+        <translation>DRONE SPENTO: %1 %2, limite %3. Resta spento fino alla presa visione.</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2763,88 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::ComparePage</name>
+    <message>
+        <source>Compare certificates</source>
+        <translation>Confronta certificati</translation>
+    </message>
+    <message>
+        <source>Velmora certificate (*.vmr);;All files (*)</source>
+        <translation>Certificato Velmora (*.vmr);;Tutti i files (*)</translation>
+    </message>
+    <message>
+        <source>At most %1 certificates can be compared; the first %1 are read.</source>
+        <translation>Si possono confrontare al massimo %1 certificati; vengono letti i primi %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n certificate(s)...</source>
+        <translation>
+            <numerusform>Lettura di %n certificato...</numerusform>
+            <numerusform>Lettura di %n certificati...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (reference)</source>
+        <translation>%1 (riferimento)</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Diff. %1</source>
+        <translation>Diff. %1</translation>
+    </message>
+    <message>
+        <source>Choose certificates...</source>
+        <translation>Scegli certificati...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>Save PNG</source>
+        <translation>Salva PNG</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation>Esporta il confronto</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export the figures</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation>Salva il confronto</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::HeadPage</name>
     <message>
         <source>Raw values</source>
@@ -2939,6 +3242,14 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Send data</source>
         <translation>Invia dati</translation>
     </message>
+    <message>
+        <source>Compare certificates...</source>
+        <translation>Confronta certificati...</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronto</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::OperatorGroup</name>
@@ -3108,6 +3419,17 @@ Fare clic sul pannello per chiuderlo</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::SafetyLook</name>
+    <message>
+        <source>Emergency stop: the drone&apos;s supply off at once (Esc)</source>
+        <translation>Arresto di emergenza: alimentazione del drone spenta subito (Esc)</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Presa visione</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::ServerGroup</name>
     <message>
         <source>not set</source>
@@ -3264,6 +3586,26 @@ Fare clic sul pannello per chiuderlo</translation>
         <source>Beep enable</source>
         <translation>Abilita bip</translation>
     </message>
+    <message>
+        <source>Switch the drone off on an alarm</source>
+        <translation>Spegni il drone su allarme</translation>
+    </message>
+    <message>
+        <source>The drone&apos;s supply is cut off when a limit ticked in the Cut-off column is passed; applied with Confirm.</source>
+        <translation>L&apos;alimentazione del drone viene sganciata quando si supera un limite spuntato nella colonna Sgancio; si applica con Conferma.</translation>
+    </message>
+    <message>
+        <source>Cut off on the head&apos;s overload</source>
+        <translation>Sgancia sul sovraccarico della testa</translation>
+    </message>
+    <message>
+        <source>Safety cut-off</source>
+        <translation>Sgancio di sicurezza</translation>
+    </message>
+    <message>
+        <source>Frames beyond a limit</source>
+        <translation>Frame oltre il limite</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ui::SimulatorConsole</name>
@@ -3340,6 +3682,89 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>No data from the head for %1 s</source>
         <translation>Nessun dato dalla testa da %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::TestGuide</name>
+    <message>
+        <source>Steps of a test</source>
+        <translation>Passi di una prova</translation>
+    </message>
+    <message>
+        <source>Drone data</source>
+        <translation>Dati del drone</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>completi</translation>
+    </message>
+    <message>
+        <source>missing on the %1 tab:</source>
+        <translation>mancano nella scheda %1:</translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>%1 g captured</source>
+        <translation>%1 g acquisiti</translation>
+    </message>
+    <message>
+        <source>not captured:</source>
+        <translation>non acquisito:</translation>
+    </message>
+    <message>
+        <source>put the drone on the head, then %1</source>
+        <translation>metti il drone sulla testa, poi %1</translation>
+    </message>
+    <message>
+        <source>the head is not connected:</source>
+        <translation>la testa non è collegata:</translation>
+    </message>
+    <message>
+        <source>choose its port in the top bar</source>
+        <translation>scegli la sua porta nella barra in alto</translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is OFF:</source>
+        <translation>l&apos;alimentazione del drone è OFF:</translation>
+    </message>
+    <message>
+        <source>%1 switches it on after asking, or %2</source>
+        <translation>%1 la accende dopo averlo chiesto, oppure %2</translation>
+    </message>
+    <message>
+        <source>the drone&apos;s supply is ON</source>
+        <translation>l&apos;alimentazione del drone è ON</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message>
+        <source>%1 in the bottom bar begins the test and its history</source>
+        <translation>%1 nella barra in basso avvia la prova e il suo storico</translation>
+    </message>
+    <message>
+        <source>%1 ends the test</source>
+        <translation>%1 termina la prova</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 tab</source>
+        <translation>%1 nella scheda %2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvataggio</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Certificato</translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1, oppure %2</translation>
     </message>
 </context>
 <context>

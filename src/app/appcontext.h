@@ -34,6 +34,9 @@ struct AppContext {
     link::CommandSender& sender;
     // Adds a row with this reason to the event history of a test run.
     std::function<void(const QString&)> AddStorico;
+    // Whether the drone's supply may be switched on now (a cut-off that waits
+    // for the operator says no, and why); none: always.
+    std::function<bool()> relayMayGoOn = {};
     // Above 0 while a frame from the head is being handled.
     int handlingHeadFrame = 0;
 

@@ -90,6 +90,7 @@ void BenchSettings::SetConfig() {
         }
     }
     f.setVisible(QStringLiteral("bolla"), !f.checked(QStringLiteral("CheckBox10")));
+    emit applied();
 }
 
 void BenchSettings::showCertifier() {

@@ -33,6 +33,10 @@ class BenchSettings : public QObject {
     // configuration, not the job, so a job's clearing puts them back.
     void headCapacity();
 
+  signals:
+    // The settings were applied: the thresholds hold their new values.
+    void applied();
+
   private:
     QString inWeightUnit(double grams) const;
     QString inForceUnit(double grams) const;

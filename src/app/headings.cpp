@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "runs/tableanalysis.h"
+
 namespace velmora::app {
 
 using measure::Quantity;
@@ -89,21 +91,7 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
         history.setCell(column, 0, historyHeadings.at(column));
     }
 
-    core::TextGrid& results = grids[QStringLiteral("gstorico1")];
-    const QStringList resultHeadings{Headings::tr("Measure", "analysis results"),
-                                     QStringLiteral("Cond."),
-                                     Headings::tr("Load Z"),
-                                     Headings::tr("Load X"),
-                                     Headings::tr("Load Y"),
-                                     Headings::tr("Voltage"),
-                                     Headings::tr("Current"),
-                                     Headings::tr("Power"),
-                                     Headings::tr("Spec.power"),
-                                     QStringLiteral("VMI"),
-                                     QStringLiteral("VMIs ")};
-    for (int column = 0; column < resultHeadings.size(); ++column) {
-        results.setCell(column, 0, resultHeadings.at(column));
-    }
+    runs::applyResultHeadings(grids[QStringLiteral("gstorico1")]);
 
     // What each word of the head's parameter memory holds, by its address.
     setColumn(grids[QStringLiteral("ParamTesta")], 3, 1,
@@ -137,6 +125,7 @@ void applyGridHeadings(core::Grids& grids, const measure::Units& units) {
     thresholds.setCell(1, 0, QStringLiteral("DM"));
     thresholds.setCell(2, 0, QStringLiteral("Min"));
     thresholds.setCell(3, 0, QStringLiteral("Max"));
+    thresholds.setCell(4, 0, Headings::tr("Cut-off"));
     setColumn(
         thresholds, 0, 1,
         {Headings::tr("Voltage [mV]"), Headings::tr("Current [mA]"),

@@ -21,6 +21,16 @@ bool LinkControls::TestConnesso() {
     return false;
 }
 
+void LinkControls::withHead(const std::function<void()>& command) {
+    if (!ctx_.link.PORTREADY) {
+        ctx_.waiting.ShowProgress(100, tr("Head not connected"), tr("Not valid operation!"), 3);
+        return;
+    }
+    if (TestConnesso()) {
+        command();
+    }
+}
+
 void LinkControls::openChosen(const QString& name) {
     // The simulated head behaves like a plugged-in adapter once chosen, so the
     // watchdog's search finds it again; choosing a real port unplugs it.
@@ -80,6 +90,9 @@ bool LinkControls::relayOn() const {
 }
 
 void LinkControls::ReleBanco(bool on, bool check) {
+    if (on && ctx_.relayMayGoOn && !ctx_.relayMayGoOn()) {
+        return;
+    }
     if (on && check &&
         !ctx_.prompts.askYesNo(tr("Warning: drone supply"),
                                tr("Switch the drone's supply on? In case of fault the "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "app/appcontext.h"
 
@@ -16,6 +17,11 @@ class LinkControls : public QObject {
 
     // True when a head answers; otherwise shows the not-connected notice.
     bool TestConnesso();
+    // An operator's command that needs the head's answer (menu items, the
+    // head and calibration tabs' buttons): run only while a head answers,
+    // otherwise the not-connected notice says why nothing happens. A closed
+    // port counts as no head, however recently one answered.
+    void withHead(const std::function<void()>& command);
 
     // The port selector: a new item chosen, or a port name typed and confirmed.
     void SerialChannelChange();

@@ -50,6 +50,8 @@ Orchestrator::Orchestrator(Services services, QObject* parent)
       head_(ctx_),
       engine_(ctx_, linkControls_),
       settings_(ctx_, head_, engine_, [this](const QString& m) { logbook_.AddLogbook(m); }),
+      safety_(ctx_, {[this] { return testRunning(); },
+                     [this](const QString& line) { logbook_.AddLogbook(line); }}),
       unitControls_(ctx_,
                     {[this] { lingua(bench_.TIPOLINGUA); }, [this] { settings_.SetConfig(); }}),
       config_(bench_, fields_, grids_,
@@ -158,7 +160,10 @@ void Orchestrator::connectSteps() {
     FrameInterpreter::Hooks& frames = interpreter_.hooks();
     frames.InterpreteA = [this](bool show) { engine_.InterpreteA(show); };
     frames.InterpreteN = [this] { engine_.InterpreteN(); };
-    frames.InterpreteM = [this] { engine_.InterpreteM(); };
+    frames.InterpreteM = [this] {
+        engine_.InterpreteM();
+        safety_.allMeasuresFrame();
+    };
     frames.oscilloscope = [this] { engine_.oscilloscope(); };
     frames.homeTabActive = [this] { return engine_.homeActive(); };
     frames.memoryFrame = [this](const QString& f, const link::MemoryFrame& m) {
@@ -187,6 +192,8 @@ void Orchestrator::connectSteps() {
     });
     connect(&timer1_, &QTimer::timeout, &testRun_, &runs::TestRun::Timer1Timer);
     ctx_.AddStorico = [this](const QString& reason) { testRun_.AddStorico(reason); };
+    ctx_.relayMayGoOn = [this] { return safety_.relayMayGoOn(); };
+    connect(&settings_, &BenchSettings::applied, &safety_, &SafetyCutOff::apply);
 }
 
 runs::TestRun::Hooks Orchestrator::testRunHooks() {
@@ -261,7 +268,9 @@ void Orchestrator::createGrids() {
     grids_.add(QStringLiteral("DBSTATUS"), 2, 8);
     grids_.add(QStringLiteral("Gstorico"), 12, 1).setEditable(true);
     grids_.add(QStringLiteral("gstorico1"), 11, 9);
-    grids_.add(QStringLiteral("ALLARMPAR"), 4, 8).setEditable(true);
+    core::TextGrid& thresholds = grids_.add(QStringLiteral("ALLARMPAR"), 5, 8);
+    thresholds.setEditable(true);
+    thresholds.setTickCells(measure::cutoffcontrols::kColumn, measure::cutoffcontrols::kRows);
     grids_.add(QStringLiteral("DBMEASURES1"), 4, 11);
     grids_.add(QStringLiteral("Ambiente"), 2, 7);
     grids_.add(QStringLiteral("StringGrid2"), 2, 25);
@@ -554,7 +563,11 @@ void Orchestrator::EsciVeloceClick() {
 }
 
 void Orchestrator::MenuItem13Click() {
-    config_.SalvaDati(filePath(config_.headFileName(false)));
+    const QString path = filePath(config_.headFileName(false));
+    // A failure has said why in its own box.
+    if (config_.SalvaDati(path) == 0) {
+        waiting_.ShowProgress(100, tr("Configuration saved"), QDir::toNativeSeparators(path), 2);
+    }
 }
 
 void Orchestrator::MenuItem18Click() {

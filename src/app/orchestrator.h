@@ -14,6 +14,7 @@
 #include "app/linkfreshness.h"
 #include "app/linkwatchdog.h"
 #include "app/measureengine.h"
+#include "app/safetycutoff.h"
 #include "app/textorigins.h"
 #include "app/unitcontrols.h"
 #include "app/unsavedwork.h"
@@ -139,6 +140,7 @@ class Orchestrator : public QObject {
     MeasureEngine& engine() { return engine_; }
     HeadMemory& headMemory() { return head_; }
     BenchSettings& settings() { return settings_; }
+    SafetyCutOff& safety() { return safety_; }
     UnitControls& unitControls() { return unitControls_; }
     files::BenchConfig& config() { return config_; }
     calib::Zeroing& zeroing() { return zeroing_; }
@@ -218,6 +220,7 @@ class Orchestrator : public QObject {
     HeadMemory head_;
     MeasureEngine engine_;
     BenchSettings settings_;
+    SafetyCutOff safety_;
     UnitControls unitControls_;
     files::BenchConfig config_;
     calib::Zeroing zeroing_;

@@ -35,22 +35,31 @@ QStringList DroneValues::controls() {
             QStringLiteral("TperditeFrame"), QStringLiteral("tperditaframe1")};
 }
 
-void DroneValues::SetDrone() {
-    core::FieldStore& f = fields_;
-    f.setVisible(kOverlap, false);
+QList<DroneValues::MissingField> DroneValues::missing(const core::FieldStore& fields) {
     // The fields the values need, by their captions on the data-input tab.
     const std::pair<const char*, QString> needed[] = {
         {"tmarcadrone", Translate::tr("Brand")},
         {"tdiamin", Translate::tr("Rotor axes dia.")},
         {"tdiaeliche", Translate::tr("Propeller dia.")},
         {"tbatttype", Translate::tr("Batt.type")}};
-    QStringList missing;
+    QList<MissingField> missing;
     for (const auto& [name, caption] : needed) {
-        if (f.text(QLatin1String(name)).isEmpty()) {
-            missing.append(caption);
+        if (fields.text(QLatin1String(name)).isEmpty()) {
+            missing.append({QLatin1String(name), caption});
         }
     }
-    if (!missing.isEmpty()) {
+    return missing;
+}
+
+void DroneValues::SetDrone() {
+    core::FieldStore& f = fields_;
+    f.setVisible(kOverlap, false);
+    const QList<MissingField> missingFields = missing(f);
+    if (!missingFields.isEmpty()) {
+        QStringList missing;
+        for (const MissingField& field : missingFields) {
+            missing.append(field.caption);
+        }
         hooks_.notice(Translate::tr("Data of the drone missing!"),
                       Translate::tr("Fill in on the Data input tab: %1")
                           .arg(missing.join(QStringLiteral(", "))),

@@ -29,6 +29,13 @@ class DroneValues {
         : b_(bench), fields_(fields), grids_(grids), hooks_(std::move(hooks)) {}
 
     void SetDrone();
+    // A drone field SetDrone needs and finds empty: its control and its
+    // caption on the data-input tab.
+    struct MissingField {
+        QString name;
+        QString caption;
+    };
+    static QList<MissingField> missing(const core::FieldStore& fields);
     // The names of the controls SetDrone fills.
     static QStringList controls();
 

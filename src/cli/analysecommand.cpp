@@ -8,19 +8,15 @@
 #include "app/orchestrator.h"
 #include "cli/commonoptions.h"
 #include "core/batchprompts.h"
+#include "core/language.h"
 #include "core/systemclock.h"
 #include "files/tablefile.h"
 #include "link/conversions.h"
+#include "runs/tableanalysis.h"
 
 namespace velmora::cli {
 
 namespace {
-
-const char* const kFields[] = {
-    "pdrone",         "tden",           "ncamp",         "TEnergiaConsumata", "Tcapacita",
-    "Ttensionemedia", "Tcorrentemedia", "Tpotenzamedia", "TDurataProva",      "ncamphov",
-    "Tivmsmin",       "Tivmsmax",       "tivms",         "Errivms1",          "spimax",
-    "paymax",         "PowerIndex",     "PowerIndex1"};
 
 // The program's state without a window, with a table file loaded.
 struct Loaded {
@@ -66,6 +62,35 @@ bool numberWithin(const QString& text, double first, double last) {
 
 }  // namespace
 
+bool tableReadSaid(const files::TableRead& read, const QString& table, QTextStream& err) {
+    QString message = read.message;
+    if (!read.read && message.isEmpty()) {
+        message = QStringLiteral("not a table file: ") + table;
+    }
+    if (!message.isEmpty()) {
+        err << "velmora-cli: " << message << '\n';
+        err.flush();
+    }
+    return read.read;
+}
+
+QJsonObject analysisJson(const runs::AnalysisFigures& analysis) {
+    QJsonObject figures;
+    for (const auto& [name, text] : analysis.fields) {
+        figures.insert(name, text);
+    }
+    QJsonArray grid;
+    for (const QStringList& row : analysis.results) {
+        grid.append(QJsonArray::fromStringList(row));
+    }
+    figures.insert(QStringLiteral("gstorico1"), grid);
+    figures.insert(QStringLiteral("ENERGIA"), analysis.energy);
+    figures.insert(QStringLiteral("CAPACITA"), analysis.capacity);
+    figures.insert(QStringLiteral("N"), analysis.hovering);
+    figures.insert(QStringLiteral("messages"), QJsonArray::fromStringList(analysis.messages));
+    return figures;
+}
+
 int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString table;
     QString density = QStringLiteral("0");
@@ -104,34 +129,14 @@ int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& er
         err << "velmora-cli: analyse needs a table file\n";
         return 2;
     }
-    Loaded loaded(table);
-    app::Orchestrator& app = loaded.app;
-    app.lingua(language);
-    if (!loaded.read(table, err)) {
+    core::Language shownIn;
+    shownIn.apply(language);
+    files::TableRead read = files::readTable(table, core::GridCells(12, 1));
+    if (!tableReadSaid(read, table, err)) {
         return 1;
     }
-    app.fields().setText(QStringLiteral("tdensita"), density);
-    app.fields().setText(QStringLiteral("TollHovering"), tolerance);
-    const int result = app.analysis().DataAnalysis();
-
-    QJsonObject figures;
-    for (const char* name : kFields) {
-        figures.insert(QLatin1String(name), app.fields().text(QLatin1String(name)));
-    }
-    QJsonArray grid;
-    const core::TextGrid& results = app.grids()[QStringLiteral("gstorico1")];
-    for (int r = 0; r < results.rows(); ++r) {
-        QJsonArray row;
-        for (int c = 0; c < results.columns(); ++c) {
-            row.append(results.cell(c, r));
-        }
-        grid.append(row);
-    }
-    figures.insert(QStringLiteral("gstorico1"), grid);
-    figures.insert(QStringLiteral("ENERGIA"), app.bench().ENERGIA);
-    figures.insert(QStringLiteral("CAPACITA"), app.bench().CAPACITA);
-    figures.insert(QStringLiteral("N"), result);
-    figures.insert(QStringLiteral("messages"), QJsonArray::fromStringList(loaded.messages));
+    const QJsonObject figures = analysisJson(runs::analyseHistory(
+        read.hasRows ? read.cells : core::GridCells(12, 1), read.rowCount, density, tolerance));
     out << QJsonDocument(figures).toJson(QJsonDocument::Indented);
     return 0;
 }

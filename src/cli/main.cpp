@@ -8,6 +8,7 @@
 #include "cli/analysecommand.h"
 #include "cli/certificatecommand.h"
 #include "cli/commonoptions.h"
+#include "cli/comparecommand.h"
 #include "cli/configcommand.h"
 #include "cli/monitor.h"
 #include "cli/reportcommand.h"
@@ -15,6 +16,7 @@
 #include "core/batchprompts.h"
 #include "core/systemclock.h"
 #include "link/fieldnames.h"
+#include "sim/simulatedhead.h"
 
 namespace {
 
@@ -33,9 +35,17 @@ const CommandUsage kUsage[] = {
      "      list the serial ports of this system, one per line\n"},
     {"monitor",
      "  velmora-cli monitor (--port PATH | --simulate) [--seconds N] [--send CMD]...\n"
+     "                     [--cut-off MEASURE=MAX | MEASURE<MIN]... [--cut-off-frames N]\n"
+     "                     [--console \"COMMAND[@SECONDS]\"]...\n"
      "      run the bench link and print one JSON object per line for every good\n"
      "      measurement frame and every link event; --send sends a command such\n"
-     "      as [I1] once the head answers\n"},
+     "      as [I1] once the head answers; --cut-off switches the drone off\n"
+     "      (\"[RD]\") once the measure (current [A], voltage [V], power [W],\n"
+     "      thrust, load-x, load-y, load-z [g]) is beyond its limit on N\n"
+     "      all-measures frames in a row (default 3, or the configuration's),\n"
+     "      besides the cut-offs of the configuration, and prints\n"
+     "      {\"event\":\"cut-off\",...}; --console types a command into the\n"
+     "      simulated head at that second (\"throttle 0.9@3\")\n"},
     {"config",
      "  velmora-cli config FILE [--write OUT]\n"
      "      read a configuration as the program does at start, print the settings\n"
@@ -46,6 +56,13 @@ const CommandUsage kUsage[] = {
     {"csv",
      "  velmora-cli csv FILE.vmt OUT.csv\n"
      "      export a test's table file as CSV\n"},
+    {"compare",
+     "  velmora-cli compare A.vmr B.vmr ... [--bins N] [--language 0|1]\n"
+     "                      [--csv OUT.csv] [--pdf OUT.pdf]\n"
+     "      read 1 to 8 certificates and print, as JSON, each one's analysis and\n"
+     "      performance curves (N bins, 20 by default) in one set of units; --csv\n"
+     "      writes the figures side by side, --pdf the charts and figures; a\n"
+     "      certificate that cannot be read is named and nothing is written\n"},
     {"report",
      "  velmora-cli report FILE.vmr OUT.pdf [--language 0|1] [--charts]\n"
      "      write a certificate's printed report as a PDF and print {\"pages\": N};\n"
@@ -155,13 +172,14 @@ int monitor(const QStringList& args, const QString& dataDirOption, QTextStream& 
     QDir().mkpath(workDir);
     const QString simulated = velmora::app::simulatedPortName();
     const QString port = options.port;
+    auto head = std::make_shared<velmora::sim::SimulatedHead>();
     velmora::app::Orchestrator app(velmora::app::Services{
-        clock, beeper, prompts, velmora::app::deviceFactory(),
+        clock, beeper, prompts, velmora::app::deviceFactory(head),
         [port] { return port.isEmpty() ? QStringList() : QStringList{port}; }, workDir, simulated});
     if (options.simulate) {
         app.serial().setListedVirtualPort(simulated);
     }
-    Monitor monitor(app, options, out);
+    Monitor monitor(app, options, out, options.simulate ? head.get() : nullptr);
     if (!monitor.start()) {
         err << "velmora-cli: cannot open the port " << port << ": "
             << app.fields().text(velmora::link::names::kStatusLink) << '\n';
@@ -183,6 +201,9 @@ int main(int argc, char* argv[]) {
     velmora::cli::takeDataDirOption(raw);
     if (raw.value(0) == QLatin1String("report") && !asksForHelp(raw.mid(1))) {
         return velmora::cli::runReportCommand(argc, argv);
+    }
+    if (raw.value(0) == QLatin1String("compare") && !asksForHelp(raw.mid(1))) {
+        return velmora::cli::runCompareCommand(argc, argv);
     }
     QCoreApplication application(argc, argv);
     // Named as the window is, so both find the same user data folder.

@@ -5,7 +5,9 @@
 #include <QTimer>
 
 #include "app/statejson.h"
+#include "link/conversions.h"
 #include "link/fieldnames.h"
+#include "sim/operatorconsole.h"
 
 namespace velmora::cli {
 
@@ -27,6 +29,35 @@ QString parseMonitorOptions(const QStringList& args, Monitor::Options* options) 
             }
         } else if (a == QLatin1String("--send") && hasValue) {
             options->commands.append(args.at(++i));
+        } else if (a == QLatin1String("--cut-off") && hasValue) {
+            QString error;
+            const std::optional<measure::CutOffLimit> limit =
+                measure::parseCutOffLimit(args.at(++i), &error);
+            if (!limit) {
+                return error;
+            }
+            options->cutOffs.append(*limit);
+        } else if (a == QLatin1String("--cut-off-frames") && hasValue) {
+            bool ok = false;
+            options->cutOffFrames = args.at(++i).toInt(&ok);
+            if (!ok || options->cutOffFrames < 1 ||
+                options->cutOffFrames > measure::CutOffWatch::kMaxFrames) {
+                return QStringLiteral("--cut-off-frames takes a whole number from 1 to %1")
+                    .arg(measure::CutOffWatch::kMaxFrames);
+            }
+        } else if (a == QLatin1String("--console") && hasValue) {
+            // "COMMAND@SECONDS", or the command alone for the start.
+            const QString text = args.at(++i);
+            Monitor::Options::Console console{text, 0};
+            const qsizetype at = text.lastIndexOf(QLatin1Char('@'));
+            if (at >= 0) {
+                const link::FloatResult seconds = link::TXTTOFLOAT(text.mid(at + 1));
+                if (seconds.error || seconds.value < 0) {
+                    return QStringLiteral("--console takes \"COMMAND[@SECONDS]\": ") + text;
+                }
+                console = {text.left(at).trimmed(), seconds.value};
+            }
+            options->consoles.append(console);
         } else {
             return QStringLiteral("unknown or incomplete argument: ") + a;
         }
@@ -34,11 +65,15 @@ QString parseMonitorOptions(const QStringList& args, Monitor::Options* options) 
     if (options->simulate == !options->port.isEmpty()) {
         return QStringLiteral("give either --port PATH or --simulate");
     }
+    if (!options->consoles.isEmpty() && !options->simulate) {
+        return QStringLiteral("--console types into the simulated head: it needs --simulate");
+    }
     return {};
 }
 
-Monitor::Monitor(app::Orchestrator& app, Options options, QTextStream& out, QObject* parent)
-    : QObject(parent), app_(app), options_(std::move(options)), out_(out) {
+Monitor::Monitor(app::Orchestrator& app, Options options, QTextStream& out,
+                 sim::SimulatedHead* head, QObject* parent)
+    : QObject(parent), app_(app), options_(std::move(options)), out_(out), head_(head) {
     connectEvents();
 }
 
@@ -76,6 +111,14 @@ void Monitor::connectEvents() {
             }
         }
     });
+    connect(&app_.safety(), &app::SafetyCutOff::cutOff, this,
+            [this](const measure::CutOffTrip& trip) {
+                print({{QStringLiteral("event"), QStringLiteral("cut-off")},
+                       {QStringLiteral("measure"), measure::watchedName(trip.limit.measure)},
+                       {QStringLiteral("value"), trip.value},
+                       {QStringLiteral("limit"), trip.limit.limit},
+                       {QStringLiteral("frames"), trip.frames}});
+            });
     connect(&app_.watchdog(), &app::LinkWatchdog::headLost, this, [this] {
         print({{QStringLiteral("event"), QStringLiteral("lost")}});
     });
@@ -92,14 +135,30 @@ void Monitor::connectEvents() {
 
 bool Monitor::start() {
     app_.FormCreate();
+    app_.safety().setOwnLimits(options_.cutOffs, options_.cutOffFrames);
     app_.FormActivate();
     if (!options_.port.isEmpty() && app_.serial().HCOM() == nullptr) {
         return false;
     }
+    scheduleConsole();
     if (options_.seconds > 0) {
         QTimer::singleShot(options_.seconds * 1000, this, [] { QCoreApplication::exit(0); });
     }
     return true;
+}
+
+void Monitor::scheduleConsole() {
+    if (head_ == nullptr) {
+        return;
+    }
+    for (const Options::Console& console : std::as_const(options_.consoles)) {
+        QTimer::singleShot(qRound(console.seconds * 1000), this, [this, console] {
+            const QString reply = sim::OperatorConsole(*head_).execute(console.command);
+            print({{QStringLiteral("event"), QStringLiteral("console")},
+                   {QStringLiteral("command"), console.command},
+                   {QStringLiteral("reply"), reply}});
+        });
+    }
 }
 
 }  // namespace velmora::cli

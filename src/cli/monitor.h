@@ -7,6 +7,11 @@
 #include <memory>
 
 #include "app/orchestrator.h"
+#include "measure/cutoff.h"
+
+namespace velmora::sim {
+class SimulatedHead;
+}
 
 namespace velmora::cli {
 
@@ -21,9 +26,21 @@ class Monitor : public QObject {
         bool simulate = false;
         int seconds = 0;  // 0: until interrupted
         QStringList commands;
+        // Cut-offs besides those of the configuration, and the frames in a
+        // row before one fires (0: the configuration's).
+        QList<measure::CutOffLimit> cutOffs;
+        int cutOffFrames = 0;
+        // Console commands typed into the simulated head at a second from the start.
+        struct Console {
+            QString command;
+            double seconds = 0;
+        };
+        QList<Console> consoles;
     };
 
-    Monitor(app::Orchestrator& app, Options options, QTextStream& out, QObject* parent = nullptr);
+    // head: the simulated head the console commands go to, when simulating.
+    Monitor(app::Orchestrator& app, Options options, QTextStream& out,
+            sim::SimulatedHead* head = nullptr, QObject* parent = nullptr);
     // Starts the program's link; false when the port asked for could not be
     // opened.
     bool start();
@@ -31,10 +48,12 @@ class Monitor : public QObject {
   private:
     void print(QJsonObject object);
     void connectEvents();
+    void scheduleConsole();
 
     app::Orchestrator& app_;
     Options options_;
     QTextStream& out_;
+    sim::SimulatedHead* head_;
     bool commandsSent_ = false;
 };
 

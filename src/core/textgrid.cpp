@@ -94,6 +94,14 @@ QVariant TextGrid::data(const QModelIndex& index, int role) const {
         return {};
     }
     const GridCells::Cell& c = cells_.at(index.column(), index.row());
+    if (isTick(index.column(), index.row())) {
+        if (role == Qt::CheckStateRole) {
+            return c.text == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+        }
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return {};
+        }
+    }
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -108,6 +116,11 @@ QVariant TextGrid::data(const QModelIndex& index, int role) const {
 }
 
 bool TextGrid::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == Qt::CheckStateRole && isTick(index.column(), index.row())) {
+        const bool ticked = value.toInt() == Qt::Checked;
+        setCell(index.column(), index.row(), ticked ? QStringLiteral("1") : QString());
+        return true;
+    }
     if (role != Qt::EditRole || !valid(index.column(), index.row())) {
         return false;
     }
@@ -119,7 +132,9 @@ Qt::ItemFlags TextGrid::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     const bool column =
         editableColumn_ < 0 ? index.column() > 0 : index.column() == editableColumn_;
-    if (editable_ && index.row() > 0 && column) {
+    if (isTick(index.column(), index.row())) {
+        f |= Qt::ItemIsUserCheckable;
+    } else if (editable_ && index.row() > 0 && column) {
         f |= Qt::ItemIsEditable;
     }
     return f;

@@ -79,6 +79,16 @@ class TextGrid : public QAbstractTableModel {
         editableColumn_ = onlyColumn;
     }
 
+    // These cells of a column are ticks the operator sets and clears: "1"
+    // when ticked, empty when not; they show a check box and no text.
+    void setTickCells(int column, const QList<int>& rows) {
+        tickColumn_ = column;
+        tickRows_ = rows;
+    }
+    bool isTick(int column, int row) const {
+        return column == tickColumn_ && tickRows_.contains(row);
+    }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -91,6 +101,8 @@ class TextGrid : public QAbstractTableModel {
     GridCells cells_;
     bool editable_ = false;
     int editableColumn_ = -1;
+    int tickColumn_ = -1;
+    QList<int> tickRows_;
 };
 
 }  // namespace velmora::core

@@ -22,6 +22,17 @@ const QString kInterface = QStringLiteral("Interface");
 const QString kWarning = QStringLiteral("BenchWarning");
 const QString kOperator = QStringLiteral("Operator");
 const QString kMeasure = QStringLiteral("Measure");
+// The cut-off: a file without the section has every cut-off off.
+const QString kSafety = QStringLiteral("Safety");
+const QString kSafetySwitch = QStringLiteral("CutOffOnAlarm");
+const QString kSafetyFrames = QStringLiteral("CutOffFrames");
+const QString kSafetyOverload = QStringLiteral("CutOffHeadOverload");
+// The threshold rows that can cut off, by their keys.
+const std::pair<const char*, int> kSafetyRows[] = {{"CutOffVoltage", 1},
+                                                   {"CutOffCurrent", 2},
+                                                   {"CutOffLoadX", 4},
+                                                   {"CutOffLoadY", 5},
+                                                   {"CutOffLoadZ", 6}};
 
 struct Translate {
     Q_DECLARE_TR_FUNCTIONS(BenchConfig)
@@ -203,6 +214,7 @@ bool BenchConfig::LeggiDati(const QString& path) {
     unreadable_.remove(where);
     read(ini);
     readServerKeys(ini, found);
+    readSafetyKeys(ini);
     if (hooks_.SetConfig) {
         hooks_.SetConfig();
     }
@@ -222,6 +234,38 @@ void BenchConfig::readServerKeys(IniFile& ini, const QString& path) {
     ini.setValue(kOperator, QStringLiteral("Password"), QString());
     if (!ini.save(path) && hooks_.message) {
         hooks_.message(ini.error());
+    }
+}
+
+void BenchConfig::readSafetyKeys(const IniFile& ini) {
+    namespace controls = measure::cutoffcontrols;
+    auto on = [&ini](const QString& key) { return ini.integer(kSafety, key, 0) == 1; };
+    fields_.setChecked(controls::kSwitch, on(kSafetySwitch));
+    fields_.setChecked(controls::kHeadOverload, on(kSafetyOverload));
+    const int frames = ini.integer(kSafety, kSafetyFrames, measure::CutOffWatch::kDefaultFrames);
+    fields_.setText(controls::kFrames,
+                    QString::number(within(frames, 1, measure::CutOffWatch::kMaxFrames,
+                                           measure::CutOffWatch::kDefaultFrames)));
+    core::TextGrid& alarms = grids_[QStringLiteral("ALLARMPAR")];
+    for (const auto& [key, row] : kSafetyRows) {
+        alarms.setCell(controls::kColumn, row, on(text(key)) ? QStringLiteral("1") : QString());
+    }
+}
+
+void BenchConfig::writeSafetyKeys(IniFile& ini) const {
+    namespace controls = measure::cutoffcontrols;
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    ini.setValue(kSafety, kSafetySwitch, flag(fields_.checked(controls::kSwitch)));
+    bool whole = false;
+    const int frames = fields_.text(controls::kFrames).trimmed().toInt(&whole);
+    ini.setValue(kSafety, kSafetyFrames,
+                 QString::number(within(whole ? frames : 0, 1, measure::CutOffWatch::kMaxFrames,
+                                        measure::CutOffWatch::kDefaultFrames)));
+    ini.setValue(kSafety, kSafetyOverload, flag(fields_.checked(controls::kHeadOverload)));
+    const core::TextGrid& alarms = grids_[QStringLiteral("ALLARMPAR")];
+    for (const auto& [key, row] : kSafetyRows) {
+        ini.setValue(kSafety, text(key),
+                     flag(alarms.cell(controls::kColumn, row) == QLatin1String("1")));
     }
 }
 
@@ -395,6 +439,8 @@ int BenchConfig::SalvaDati(const QString& path) {
     SalvaCfgBanco(ini);
     // The server's address belongs to the bench, not to the certificates.
     ini.setValue(kBench, kServerUrlKey, fields_.text(kServerUrlKey));
+    // So are its cut-offs.
+    writeSafetyKeys(ini);
     if (!ini.save(path)) {
         if (hooks_.message) {
             hooks_.message(ini.error());

@@ -8,6 +8,7 @@
 #include "core/grids.h"
 #include "files/inifile.h"
 #include "measure/benchstate.h"
+#include "measure/cutoff.h"
 
 namespace velmora::files {
 
@@ -61,6 +62,10 @@ class BenchConfig {
 
   private:
     void readServerKeys(IniFile& ini, const QString& path);
+    // The cut-off's settings ([Safety]) belong to the bench: only the bench's
+    // own file holds them, never a certificate's summary.
+    void readSafetyKeys(const IniFile& ini);
+    void writeSafetyKeys(IniFile& ini) const;
     QString real(double value) const;
     double localeReal(const QString& text) const;
 

@@ -79,9 +79,21 @@ bool SalvaTabellaDati(const core::GridCells& history, quint16& rowCount, const Q
 }
 
 TableRead readTable(const QString& path, core::GridCells history) {
-    TableRead result;
     QByteArray bytes;
-    if (!readWholeFile(path, kLargestTable, &bytes, &result.message)) {
+    QString message;
+    if (!readWholeFile(path, kLargestTable, &bytes, &message)) {
+        TableRead refused;
+        refused.message = message;
+        return refused;
+    }
+    return readTableBytes(bytes, path, std::move(history));
+}
+
+TableRead readTableBytes(const QByteArray& bytes, const QString& path, core::GridCells history) {
+    TableRead result;
+    if (bytes.size() > kLargestTable) {
+        result.message =
+            Translate::tr("%1 is too large for a table file").arg(QDir::toNativeSeparators(path));
         return result;
     }
     const QStringList lines = core::decodeText(bytes).text.split(QLatin1Char('\n'));

@@ -48,6 +48,8 @@ struct TableRead {
     core::GridCells cells;
 };
 TableRead readTable(const QString& path, core::GridCells history);
+// The same from a table file's bytes; path names it in the messages.
+TableRead readTableBytes(const QByteArray& bytes, const QString& path, core::GridCells history);
 void applyTable(TableRead table, core::TextGrid& history, quint16& rowCount);
 
 // SalvaGrid: every row from 1 whose column 0 is not empty, each cell

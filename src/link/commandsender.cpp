@@ -34,6 +34,36 @@ void CommandSender::Tx(const QString& command) {
     }
 }
 
+void CommandSender::TxNow(const QString& command, const QStringList& cancelled) {
+    if (!state_.PORTREADY || link_.HCOM() == nullptr) {
+        return;
+    }
+    queue_.removeIf([&cancelled](const QString& queued) { return cancelled.contains(queued); });
+    if (step_ == Step::LowerRts) {
+        // A command is on the line: the urgent one is written as soon as it ends.
+        queue_.prepend(command);
+        urgentNext_ = true;
+        poll();
+        return;
+    }
+    if (step_ != Step::Idle && !cancelled.contains(current_)) {
+        queue_.prepend(current_);  // not written yet: it goes after the urgent one
+    }
+    current_ = command;
+    dueMs_ = clock_.tickMs();
+    step_ = Step::RaiseRts;
+    writeCurrent();
+    poll();
+}
+
+void CommandSender::writeCurrent() {
+    SerialDevice* port = link_.HCOM();
+    port->setRts(true);
+    port->write(current_.toLatin1());
+    dueMs_ = clock_.tickMs() + transmitMs(current_);
+    step_ = Step::LowerRts;
+}
+
 void CommandSender::startNext() {
     if (queue_.isEmpty()) {
         step_ = Step::Idle;
@@ -53,6 +83,7 @@ void CommandSender::startNext() {
 
 void CommandSender::abandon() {
     queue_.clear();
+    urgentNext_ = false;
     step_ = Step::Idle;
     timer_.stop();
 }
@@ -79,7 +110,13 @@ void CommandSender::poll() {
                 port->setRts(false);
                 trace_.append(current_);
                 emit sent(current_);
-                startNext();
+                if (urgentNext_ && !queue_.isEmpty()) {
+                    urgentNext_ = false;
+                    current_ = queue_.dequeue();
+                    writeCurrent();
+                } else {
+                    startNext();
+                }
                 break;
             case Step::Idle:
                 break;

@@ -25,6 +25,12 @@ class CommandSender : public QObject {
 
     // Queues one command; nothing happens without an open port.
     void Tx(const QString& command);
+    // Writes a command that cannot wait (the drone's supply cut off) at once,
+    // ahead of every queued one and without the quiet gap or the RTS lead:
+    // only a command already on the line is let finish first. Commands named
+    // in `cancelled` that are waiting and not yet written are dropped, so
+    // a switch-on queued before the cut-off cannot follow it.
+    void TxNow(const QString& command, const QStringList& cancelled = {});
     // Runs every step that is due now and schedules the next one.
     void poll();
 
@@ -43,6 +49,7 @@ class CommandSender : public QObject {
     void startNext();
     void schedule();
     void abandon();
+    void writeCurrent();
 
     LinkState& state_;
     SerialLink& link_;
@@ -52,6 +59,8 @@ class CommandSender : public QObject {
     QString current_;
     Step step_ = Step::Idle;
     qint64 dueMs_ = 0;
+    // The command at the head of the queue is written the moment the line is free.
+    bool urgentNext_ = false;
     QTimer timer_;
 };
 

@@ -9,7 +9,6 @@ namespace velmora::report {
 namespace {
 
 constexpr int kTop = 500;          // below the page title
-constexpr int kBand = 1160;        // each chart's share of the page's height
 constexpr int kPlotLeft = 800;     // room for the value ticks
 constexpr int kPlotTop = 200;      // below the chart's title, within its band
 constexpr int kPlotHeight = 780;   //
@@ -47,8 +46,10 @@ struct Plot {
     }
 };
 
-void drawChart(Page& page, const ResultChart& chart, const QString& timeAxis, int top,
-               int pageWidth) {
+}  // namespace
+
+void appendChart(Page& page, const ResultChart& chart, const QString& timeAxis, int top,
+                 int pageWidth) {
     double lowX = 0.0;
     double highX = 0.0;
     double lowY = 0.0;
@@ -97,8 +98,6 @@ void drawChart(Page& page, const ResultChart& chart, const QString& timeAxis, in
     }
 }
 
-}  // namespace
-
 AxisTicks axisTicks(double low, double high) {
     if (!(high > low)) {
         high = low + 1.0;
@@ -111,8 +110,8 @@ Page chartPage(const ResultCharts& charts, int pageWidth) {
     Page page;
     int top = kTop;
     for (const ResultChart& chart : charts.charts) {
-        drawChart(page, chart, charts.timeAxis, top, pageWidth);
-        top += kBand;
+        appendChart(page, chart, charts.timeAxis, top, pageWidth);
+        top += kChartBand;
     }
     return page;
 }

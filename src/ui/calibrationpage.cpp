@@ -54,7 +54,8 @@ CalibrationPage::CalibrationPage(app::Orchestrator& app, FieldBinder& binder, QW
     connect(save, &QPushButton::clicked, &app.calibration(),
             &calib::Calibration::SalvaCalibrazioneClick);
     QPushButton* level = button("EquilibraBolla", content);
-    connect(level, &QPushButton::clicked, &app.zeroing(), &calib::Zeroing::equilibrioClick);
+    connect(level, &QPushButton::clicked, &app.zeroing(),
+            [&app] { app.linkControls().withHead([&app] { app.zeroing().equilibrioClick(); }); });
     QPushButton* losses = button("bacq21", content);
     connect(losses, &QPushButton::clicked, &app.losses(), &calib::ConnectionLosses::bacq21Click);
     captions_.append({save, QT_TR_NOOP("Save")});

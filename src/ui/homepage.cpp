@@ -16,6 +16,7 @@
 #include "ui/headpicture.h"
 #include "ui/livecharts.h"
 #include "ui/stalelook.h"
+#include "ui/testguide.h"
 
 namespace velmora::ui {
 
@@ -73,7 +74,12 @@ HomePage::HomePage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
 
     layout->addWidget(sideBox, 3);
     layout->addLayout(middle, 4);
-    layout->addWidget(charts_, 5);
+    // The steps of a test above the live charts while the job has none.
+    guide_ = new TestGuide(app, this);
+    auto* right = new QVBoxLayout;
+    right->addWidget(guide_);
+    right->addWidget(charts_, 1);
+    layout->addLayout(right, 5);
     retranslate();
 }
 
@@ -189,6 +195,7 @@ void HomePage::retranslate() {
     freeze2_->setText(QStringLiteral("Freeze 2"));
     clean_->setText(tr("Clean"));
     charts_->retranslate();
+    guide_->retranslate();
 }
 
 }  // namespace velmora::ui

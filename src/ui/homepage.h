@@ -14,6 +14,7 @@ namespace velmora::ui {
 
 class FieldBinder;
 class LiveCharts;
+class TestGuide;
 
 // Home: the big read-outs, the live measures grid with its snapshot buttons,
 // the head status and environment grids, the head picture and the live charts.
@@ -30,6 +31,7 @@ class HomePage : public QWidget {
     QWidget* buildWeights(app::Orchestrator& app, FieldBinder& binder);
 
     LiveCharts* charts_;
+    TestGuide* guide_ = nullptr;
     QPushButton* freeze1_;
     QPushButton* freeze2_;
     QPushButton* clean_;

@@ -19,6 +19,7 @@
 #include "ui/calibrationpage.h"
 #include "ui/certificatepages.h"
 #include "ui/checklistpage.h"
+#include "ui/comparepage.h"
 #include "ui/fieldbinder.h"
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
@@ -27,6 +28,7 @@
 #include "ui/powerpanel.h"
 #include "ui/reportprinting.h"
 #include "ui/resultchartspage.h"
+#include "ui/safetylook.h"
 #include "ui/settingspage.h"
 #include "ui/simulatorconsole.h"
 #include "ui/stalelook.h"
@@ -59,6 +61,7 @@ MainWindow::MainWindow(app::Orchestrator& app, QWidget* parent)
     // Under the top bar, over every page: old values are told, never asked about.
     staleLook_ = new StaleLook(app_.freshness(), *this, central);
     layout->insertWidget(1, staleLook_->banner());
+    layout->insertWidget(1, safetyLook_->banner());
 
     waiting_ = new WaitingPanelWidget(app_.waiting(), central);
     about_ = new AboutPanel(central);
@@ -120,6 +123,7 @@ void MainWindow::buildMenus() {
     printing_ = new ReportPrinting(a, this, this);
     addItem(file, QStringLiteral("MenuItem14"), [this] { printing_->MenuItem14Click(); });
     addItem(file, QStringLiteral("EsportaPDF"), [this] { printing_->EsportaPdfClick(); });
+    addItem(file, QStringLiteral("CompareCertificates"), [this] { compare_->chooseClick(); });
     addItem(file, QStringLiteral("MenuItem13"), [&a] { a.MenuItem13Click(); },
             {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(file, QStringLiteral("MenuItem18"), [&a] { a.MenuItem18Click(); },
@@ -142,13 +146,18 @@ void MainWindow::buildMenus() {
     addItem(linkMenu, QStringLiteral("MenuPower"), [&link] { link.MenuPowerClick(); },
             {Qt::Key_F5, QKeySequence(Qt::ALT | Qt::Key_P)});
     linkMenu->addSeparator();
-    addItem(linkMenu, QStringLiteral("Runmodo0"), [&link] { link.Runmodo00(); });
-    addItem(linkMenu, QStringLiteral("MenuItem46"), [&link] { link.MenuItem46Click(); });
-    addItem(linkMenu, QStringLiteral("MenuItem45"), [&link] { link.MenuItem45Click(); });
-    addItem(linkMenu, QStringLiteral("MenuItem47"), [&link] { link.MenuItem47Click(); });
+    addItem(linkMenu, QStringLiteral("Runmodo0"),
+            [&link] { link.withHead([&link] { link.Runmodo00(); }); });
+    addItem(linkMenu, QStringLiteral("MenuItem46"),
+            [&link] { link.withHead([&link] { link.MenuItem46Click(); }); });
+    addItem(linkMenu, QStringLiteral("MenuItem45"),
+            [&link] { link.withHead([&link] { link.MenuItem45Click(); }); });
+    addItem(linkMenu, QStringLiteral("MenuItem47"),
+            [&link] { link.withHead([&link] { link.MenuItem47Click(); }); });
     linkMenu->addSeparator();
     // Ctrl+L belongs to "Leggi config"; reading the head keeps Shift+F1.
-    addItem(linkMenu, QStringLiteral("MenuItem41"), [&link] { link.FirmwareClick(); },
+    addItem(linkMenu, QStringLiteral("MenuItem41"),
+            [&link] { link.withHead([&link] { link.FirmwareClick(); }); },
             {QKeySequence(Qt::SHIFT | Qt::Key_F1)});
     app::HeadMemory& head = a.headMemory();
     addItem(linkMenu, QStringLiteral("MenuItem43"), [&head] { head.ScriviTestaClick(); });
@@ -160,14 +169,18 @@ void MainWindow::buildMenus() {
         ->setVisible(false);
 
     QMenu* measure = menu(QStringLiteral("MenuItem20"));
-    addItem(measure, QStringLiteral("AzzeraOffset"), [&link] { link.ConnexClick(); },
+    addItem(measure, QStringLiteral("AzzeraOffset"),
+            [&link] { link.withHead([&link] { link.ConnexClick(); }); },
             {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    addItem(measure, QStringLiteral("MenuItem7"), [&link] { link.MenuItem7Click(); });
-    addItem(measure, QStringLiteral("MenuItem29"), [&link] { link.MenuItem29Click(); });
+    addItem(measure, QStringLiteral("MenuItem7"),
+            [&link] { link.withHead([&link] { link.MenuItem7Click(); }); });
+    addItem(measure, QStringLiteral("MenuItem29"),
+            [&link] { link.withHead([&link] { link.MenuItem29Click(); }); });
     calib::Zeroing& zeroing = a.zeroing();
     addItem(measure, QStringLiteral("Azzeraconpeso"), [&zeroing] { zeroing.AzzeraconpesoClick(); });
     addItem(measure, QStringLiteral("MenuItem28"), [&zeroing] { zeroing.MenuItem28Click(); });
-    addItem(linkMenu, QStringLiteral("equilibrio"), [&zeroing] { zeroing.equilibrioClick(); });
+    addItem(linkMenu, QStringLiteral("equilibrio"),
+            [&link, &zeroing] { link.withHead([&zeroing] { zeroing.equilibrioClick(); }); });
 
     app::MeasureEngine& engine = a.engine();
     addItem(
@@ -178,6 +191,7 @@ void MainWindow::buildMenus() {
             {QKeySequence(Qt::CTRL | Qt::Key_Z)});
 
     QMenu* view = menu(QStringLiteral("MenuItem5"));
+    addItem(view, QStringLiteral("ShowCompare"), [this] { tabs_->setCurrentWidget(compare_); });
     addItem(
         view, QStringLiteral("MenuItem10"), [&a] { a.MenuItem10Click(); },
         {QKeySequence(Qt::CTRL | Qt::Key_N)}, true);
@@ -247,6 +261,8 @@ QWidget* MainWindow::buildTopBar() {
     layout->addWidget(llink_);
     layout->addStretch(1);
     layout->addWidget(power_);
+    safetyLook_ = new SafetyLook(app_.safety(), *this, bar, this);
+    layout->addWidget(safetyLook_->stopButton());
     return bar;
 }
 
@@ -334,6 +350,10 @@ void MainWindow::buildTabs() {
     calibration_ = new CalibrationPage(app_, *binder_, tabs_);
     tabs_->addTab(calibration_, QString());
     tabs_->addTab(text_, QString());
+    compare_ = new ComparePage(app_, tabs_);
+    tabs_->addTab(compare_, QString());
+    connect(compare_, &ComparePage::showRequested, this,
+            [this] { tabs_->setCurrentWidget(compare_); });
     binder_->bindTabs(tabs_);
     // The logic asks which page is on show by its name.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -368,6 +388,7 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::retranslate() {
     staleLook_->retranslate();
+    safetyLook_->retranslate();
     power_->retranslate();
     const QString caption = app_.fields().text(QStringLiteral("FVelmora"));
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Velmora") : caption);
@@ -390,6 +411,8 @@ void MainWindow::retranslate() {
         {QStringLiteral("SaveTable"), tr("Save data table")},
         {QStringLiteral("MenuItem14"), tr("Print Data")},
         {QStringLiteral("EsportaPDF"), tr("Export PDF")},
+        {QStringLiteral("CompareCertificates"), tr("Compare certificates...")},
+        {QStringLiteral("ShowCompare"), tr("Compare")},
         {QStringLiteral("MenuItem18"), tr("Load config")},
         {QStringLiteral("cas"), tr("Connect to server")},
         {QStringLiteral("MenuItem30"), tr("Send file to server")},
@@ -436,7 +459,8 @@ void MainWindow::retranslate() {
         {QStringLiteral("TabSheet2"), tr("Meas.details")},
         {QStringLiteral("TabSheet9"), tr("Head of measure")},
         {QStringLiteral("TabCalibrazione"), tr("Calibration")},
-        {QStringLiteral("text1"), QStringLiteral("Text")}};
+        {QStringLiteral("text1"), QStringLiteral("Text")},
+        {QStringLiteral("TabCompare"), tr("Compare")}};
     for (int i = 0; i < tabs_->count(); ++i) {
         tabs_->setTabText(i, tabCaptions.value(tabs_->widget(i)->objectName()));
     }
@@ -445,7 +469,6 @@ void MainWindow::retranslate() {
     zero_->setText(QStringLiteral("Zero"));
     connex1_->setText(tr("Connect server"));
     sendData_->setText(tr("Send data"));
-    home_->retranslate();
     settings_->retranslate();
     history_->retranslate();
     analysis_->retranslate();
@@ -458,6 +481,8 @@ void MainWindow::retranslate() {
     head_->retranslate();
     text_->retranslate();
     about_->retranslate();
+    // Last: Home's guide names the other pages' controls by their captions.
+    home_->retranslate();
 }
 
 void MainWindow::setSimulatedHead(sim::SimulatedHead* head) {

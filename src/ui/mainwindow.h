@@ -26,6 +26,7 @@ class FieldBinder;
 class AdcPage;
 class AnalysisPage;
 class CalibrationPage;
+class ComparePage;
 class DataInputPage;
 class DetailPage;
 class PhotoPage;
@@ -35,6 +36,7 @@ class HistoryPage;
 class ReportPrinting;
 class ResultChartsPage;
 class SettingsPage;
+class SafetyLook;
 class StaleLook;
 class HomePage;
 class TextPage;
@@ -50,6 +52,7 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(app::Orchestrator& app, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
+    ComparePage* comparePage() const { return compare_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
     // The simulated head behind the "Simulated head" port, for its console.
     void setSimulatedHead(sim::SimulatedHead* head);
@@ -98,6 +101,7 @@ class MainWindow : public QMainWindow {
     HistoryPage* history_ = nullptr;
     AnalysisPage* analysis_ = nullptr;
     ResultChartsPage* charts_ = nullptr;
+    ComparePage* compare_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     DataInputPage* dataInput_ = nullptr;
     DetailPage* detail_ = nullptr;
@@ -106,6 +110,7 @@ class MainWindow : public QMainWindow {
     TextPage* text_ = nullptr;
     WaitingPanelWidget* waiting_ = nullptr;
     StaleLook* staleLook_ = nullptr;
+    SafetyLook* safetyLook_ = nullptr;
     AboutPanel* about_ = nullptr;
     sim::SimulatedHead* simulatedHead_ = nullptr;
     bool closing_ = false;

@@ -270,8 +270,10 @@ HeadPage::HeadPage(app::Orchestrator& app, FieldBinder& binder, QWidget* parent)
     write_ = new QPushButton(this);
     write_->setObjectName(QStringLiteral("ScriviTesta"));
     app::LinkControls& link = app.linkControls();
-    connect(firmware_, &QPushButton::clicked, &link, &app::LinkControls::FirmwareClick);
-    connect(read_, &QPushButton::clicked, &link, &app::LinkControls::FirmwareClick);
+    for (QPushButton* ask : {firmware_, read_}) {
+        connect(ask, &QPushButton::clicked, &link,
+                [&link] { link.withHead([&link] { link.FirmwareClick(); }); });
+    }
     connect(write_, &QPushButton::clicked, &app.headMemory(), &app::HeadMemory::ScriviTestaClick);
     auto* raw = new GridView(app.grids()[QStringLiteral("StringGrid2")], this);
     auto* events = new GridView(app.grids()[QStringLiteral("GStorico2")], this);

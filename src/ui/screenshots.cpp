@@ -3,15 +3,56 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 #include "core/language.h"
+#include "ui/comparepage.h"
 #include "ui/quietwindow.h"
 
 namespace velmora::ui {
+
+namespace {
+
+// Three propellers' tests for the compare page, written into a folder that
+// goes away with the pictures: thrust rising with power, each propeller a
+// little more or less efficient, a hovering stretch in the middle.
+QStringList exampleCertificates(const QString& folder) {
+    const struct {
+        const char* name;
+        double efficiency;  // grams of thrust per watt at low power
+    } propellers[] = {{"Elica-1045", 8.0}, {"Elica-1147", 8.8}, {"Elica-1238", 7.3}};
+    QStringList paths;
+    for (const auto& p : propellers) {
+        const QString base = QDir(folder).filePath(QLatin1String(p.name));
+        QByteArray table =
+            "Tabella dati Velmora\nNome file: " + base.toUtf8() + ".vmt\nNumero righe: 241\n";
+        for (int r = 0; r < 240; ++r) {
+            const double power = 20 + 280 * std::sin(r * 3.14159 / 240);
+            const double thrust = p.efficiency * power * (1 - power / 1500);
+            const double current = power / 14.8;
+            table += QByteArray::number(r * 0.5, 'f', 2) + ";55;" +
+                     QByteArray::number(1200 - thrust, 'f', 0) + ";3;-2;14.8;" +
+                     QByteArray::number(current, 'f', 1) + ";" + QByteArray::number(power, 'f', 1) +
+                     ";0;" + QByteArray::number(thrust * 9.8 / power, 'f', 2) + ";0;DTempo;\n";
+        }
+        QFile tableFile(base + QStringLiteral(".vmt"));
+        QFile summary(base + QStringLiteral(".vmr"));
+        if (tableFile.open(QIODevice::WriteOnly) && summary.open(QIODevice::WriteOnly)) {
+            tableFile.write(table);
+            summary.write("[Measure]\nTolleranzaHovering=60\n[Certificate]\ndensita aria=1.19\n");
+            paths.append(base + QStringLiteral(".vmr"));
+        }
+    }
+    return paths;
+}
+
+}  // namespace
 
 QSize parseWindowSize(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
@@ -31,10 +72,14 @@ int takeScreenshots(QuietWindow& quiet, const QString& folder, QSize size) {
     if (QAction* example = window.action(QStringLiteral("MenuItem8"))) {
         example->trigger();
     }
+    QTemporaryDir examples;
+    window.comparePage()->compare(exampleCertificates(examples.path()));
+    window.comparePage()->finishReading();
     QTabWidget* tabs = window.tabs();
     int written = 0;
     for (int language : {0, 1}) {
         quiet.app().lingua(language);
+        window.comparePage()->finishReading();
         quiet.clearNotices();
         for (int page = 0; page < tabs->count(); ++page) {
             // A page the view keeps hidden shows with its tab, as it does

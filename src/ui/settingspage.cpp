@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/orchestrator.h"
+#include "measure/cutoff.h"
 #include "measure/units.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridview.h"
@@ -31,7 +32,10 @@ SettingsPage::SettingsPage(app::Orchestrator& app, FieldBinder& binder, QWidget*
     : QWidget(parent), app_(app) {
     setObjectName(QStringLiteral("TabSetting"));
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(buildUnits(), 3);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildUnits(), 1);
+    left->addWidget(buildCutOff(binder));
+    layout->addLayout(left, 3);
     auto* right = new QVBoxLayout;
     right->addWidget(buildThresholds(binder), 1);
     server_ = new ServerGroup(app_.server(), app_.fields(), binder, this);
@@ -133,6 +137,35 @@ QGroupBox* SettingsPage::buildThresholds(FieldBinder& binder) {
     return thresholds_;
 }
 
+QGroupBox* SettingsPage::buildCutOff(FieldBinder& binder) {
+    // The master switch, the head's overload and the frames in a row; the
+    // thresholds' rows are ticked in their grid's Cut-off column.
+    namespace controls = measure::cutoffcontrols;
+    cutOffGroup_ = new QGroupBox(this);
+    cutOffGroup_->setObjectName(QStringLiteral("GrCutOff"));
+    auto* layout = new QGridLayout(cutOffGroup_);
+    // Kept low: the tab fits a window of 800 pixels.
+    layout->setContentsMargins(6, 0, 6, 2);
+    layout->setVerticalSpacing(0);
+    cutOff_ = new QCheckBox(cutOffGroup_);
+    cutOff_->setObjectName(controls::kSwitch);
+    binder.bind(cutOff_);
+    layout->addWidget(cutOff_, 0, 0);
+    cutOffOverload_ = new QCheckBox(cutOffGroup_);
+    cutOffOverload_->setObjectName(controls::kHeadOverload);
+    binder.bind(cutOffOverload_);
+    layout->addWidget(cutOffOverload_, 1, 0);
+    auto* frames = new QLineEdit(cutOffGroup_);
+    frames->setObjectName(controls::kFrames);
+    frames->setMaximumWidth(60);
+    binder.bind(frames);
+    cutOffFrames_ = new QLabel(cutOffGroup_);
+    layout->addWidget(cutOffFrames_, 0, 1, Qt::AlignRight);
+    layout->addWidget(frames, 0, 2);
+    layout->setColumnStretch(1, 1);
+    return cutOffGroup_;
+}
+
 void SettingsPage::showSelections() {
     for (int q = 0; q < unitButtons_.size(); ++q) {
         const int index = app_.fields().itemIndex(measure::unitTable(Quantity(q)).group);
@@ -166,6 +199,13 @@ void SettingsPage::retranslate() {
     defaults_->setText(QStringLiteral("Default"));
     confirm_->setText(tr("Confirm"));
     beeps_->setText(tr("Beep enable"));
+    cutOffGroup_->setTitle(tr("Safety cut-off"));
+    cutOff_->setText(tr("Switch the drone off on an alarm"));
+    cutOff_->setToolTip(
+        tr("The drone's supply is cut off when a limit ticked in the Cut-off "
+           "column is passed; applied with Confirm."));
+    cutOffOverload_->setText(tr("Cut off on the head's overload"));
+    cutOffFrames_->setText(tr("Frames beyond a limit"));
     const QStringList labels{tr("Filter"), tr("Filter threshold"), tr("Hov. range gr")};
     for (int i = 0; i < fieldLabels_.size(); ++i) {
         fieldLabels_.at(i)->setText(labels.at(i));

@@ -31,6 +31,7 @@ class SettingsPage : public QWidget {
   private:
     QGroupBox* buildUnits();
     QGroupBox* buildThresholds(FieldBinder& binder);
+    QGroupBox* buildCutOff(FieldBinder& binder);
     void showSelections();
 
     app::Orchestrator& app_;
@@ -44,6 +45,10 @@ class SettingsPage : public QWidget {
     QPushButton* defaults_ = nullptr;
     QPushButton* confirm_ = nullptr;
     QCheckBox* beeps_ = nullptr;
+    QGroupBox* cutOffGroup_ = nullptr;
+    QCheckBox* cutOff_ = nullptr;
+    QCheckBox* cutOffOverload_ = nullptr;
+    QLabel* cutOffFrames_ = nullptr;
     QList<QLabel*> fieldLabels_;
 };
 

@@ -191,6 +191,7 @@ bool isLanguageNeutral(const QString& text) {
                                     QStringLiteral("Demo"),
                                     QStringLiteral("Zero"),
                                     QStringLiteral("Power"),
+                                    QStringLiteral("STOP"),
                                     QStringLiteral("ON"),
                                     QStringLiteral("OFF"),
                                     QStringLiteral("Freeze"),
@@ -263,6 +264,8 @@ bool isLanguageNeutral(const QString& text) {
         "|^\\d+\\s*([Ss]ec|min|ms)$|^[0-9A-F]{4}$"
         // the state of the last frame on the head tab ("Good! A", "Error!")
         "|^(Good!? [ANM]|Error!)$"
+        // a history row written by a cut-off ("Cut-off: current")
+        "|^Cut-off: [a-zSTOP-]+$"
         // the head's identity line, as the head gives it
         "|\\bSer\\.:.* Rel\\.:"
         // sensors, chips and heads by name, sensor channels

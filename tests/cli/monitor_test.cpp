@@ -51,6 +51,78 @@ TEST(MonitorCommand, PrintsJsonLinesFromAPseudoTerminalHead) {
     EXPECT_GE(kinds.value(QStringLiteral("A")), 1);
 }
 
+// The cut-off end to end on the simulated head: the relay on, a drone whose
+// throttle rises after two seconds, a 5 A limit on the current.
+TEST(MonitorCommand, ACutOffSwitchesTheSimulatedDroneOffAndSaysSo) {
+    QTemporaryDir dir;
+    QProcess monitor;
+    monitor.start(QStringLiteral(VELMORA_CLI_PATH),
+                  {QStringLiteral("monitor"), QStringLiteral("--data-dir"), dir.path(),
+                   QStringLiteral("--simulate"), QStringLiteral("--seconds"), QStringLiteral("6"),
+                   QStringLiteral("--send"), QStringLiteral("[RA]"), QStringLiteral("--console"),
+                   QStringLiteral("weight 1500"), QStringLiteral("--console"),
+                   QStringLiteral("throttle 0.9@2"), QStringLiteral("--cut-off"),
+                   QStringLiteral("current=5")});
+    ASSERT_TRUE(monitor.waitForFinished(20000));
+    EXPECT_EQ(monitor.exitCode(), 0) << monitor.readAllStandardError().toStdString();
+
+    QList<QJsonObject> cutOffs;
+    // A, of the frames up to the one that fired the cut-off (printed after it)
+    QList<double> currentsBefore;
+    QList<double> currentsAfter;  // A, of the frames from a second after it
+    qint64 cutAt = -1;
+    bool offSent = false;
+    bool firingSeen = false;
+    for (const QByteArray& line : monitor.readAllStandardOutput().split('\n')) {
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        const QString event = object.value(QStringLiteral("event")).toString();
+        const qint64 t = object.value(QStringLiteral("t")).toInteger();
+        if (event == QLatin1String("cut-off")) {
+            cutOffs.append(object);
+            cutAt = t;
+        } else if (event == QLatin1String("sent") &&
+                   object.value(QStringLiteral("command")).toString() == QLatin1String("[RD]")) {
+            offSent = cutAt >= 0;
+        } else if (event == QLatin1String("frame") &&
+                   object.value(QStringLiteral("kind")).toString() == QLatin1String("M")) {
+            const double amps = object.value(QStringLiteral("CORRENTE")).toDouble() / 1000;
+            if (cutAt < 0 || !firingSeen) {
+                currentsBefore.append(amps);
+                firingSeen = cutAt >= 0;
+            } else if (t > cutAt + 1000) {
+                currentsAfter.append(amps);
+            }
+        }
+    }
+    ASSERT_EQ(cutOffs.size(), 1);
+    EXPECT_EQ(cutOffs[0].value(QStringLiteral("measure")).toString(), QStringLiteral("current"));
+    EXPECT_GT(cutOffs[0].value(QStringLiteral("value")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(cutOffs[0].value(QStringLiteral("limit")).toDouble(), 5.0);
+    EXPECT_EQ(cutOffs[0].value(QStringLiteral("frames")).toInt(), 3);
+    EXPECT_TRUE(offSent);
+    // The frame that fired it and the two before: beyond the limit.
+    ASSERT_GE(currentsBefore.size(), 3);
+    for (qsizetype i = currentsBefore.size() - 3; i < currentsBefore.size(); ++i) {
+        EXPECT_GT(currentsBefore[i], 5.0);
+    }
+    ASSERT_FALSE(currentsAfter.isEmpty());
+    for (double amps : currentsAfter) {
+        EXPECT_LT(std::abs(amps), 0.3);
+    }
+}
+
+TEST(MonitorCommand, RefusesCutOffsThatDoNotRead) {
+    for (const char* bad : {"torque=3", "current", "current=lots"}) {
+        QProcess monitor;
+        monitor.start(QStringLiteral(VELMORA_CLI_PATH),
+                      {QStringLiteral("monitor"), QStringLiteral("--simulate"),
+                       QStringLiteral("--cut-off"), QLatin1String(bad)});
+        ASSERT_TRUE(monitor.waitForFinished(5000));
+        EXPECT_EQ(monitor.exitCode(), 2) << bad;
+        EXPECT_TRUE(monitor.readAllStandardError().contains("cut-off")) << bad;
+    }
+}
+
 TEST(MonitorCommand, RefusesArgumentsThatDoNotFit) {
     QProcess monitor;
     monitor.start(QStringLiteral(VELMORA_CLI_PATH), {QStringLiteral("monitor")});

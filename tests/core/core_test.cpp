@@ -37,6 +37,26 @@ TEST(TextGrid, KeepsCellsAndColoursByColumnAndRowAcrossResizes) {
     EXPECT_EQ(grid.cell(2, 1), QString());
 }
 
+TEST(TextGrid, TickCellsShowACheckBoxAndKeepTheirStateAsText) {
+    TextGrid grid(3, 4);
+    grid.setEditable(true);
+    grid.setTickCells(2, {1, 3});
+    grid.setCell(2, 1, QStringLiteral("1"));
+    const QModelIndex ticked = grid.index(1, 2);  // (row, column) in the model's order
+    EXPECT_EQ(grid.data(ticked, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(grid.data(ticked, Qt::DisplayRole).isValid());
+    EXPECT_TRUE(grid.flags(ticked) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(grid.flags(ticked) & Qt::ItemIsEditable);
+
+    ASSERT_TRUE(grid.setData(grid.index(3, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(grid.cell(2, 3), QStringLiteral("1"));
+    ASSERT_TRUE(grid.setData(ticked, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(grid.cell(2, 1), QString());
+    // Row 2 of the same column is an ordinary cell.
+    EXPECT_FALSE(grid.data(grid.index(2, 2), Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(grid.setData(grid.index(2, 2), Qt::Checked, Qt::CheckStateRole));
+}
+
 TEST(TextMemo, CapsItsLines) {
     TextMemo memo(3);
     for (int i = 0; i < 5; ++i) {

@@ -55,10 +55,12 @@ class ScriptedPrompts final : public core::Prompts {
         prefilled.append(preset);
         return inputs.isEmpty() ? std::nullopt : std::optional(inputs.dequeue());
     }
-    std::optional<QString> openFileName(const QString&, const QString&) override {
+    std::optional<QString> openFileName(const QString& title, const QString&) override {
+        fileDialogs.append(title);
         return files.isEmpty() ? std::nullopt : std::optional(files.dequeue());
     }
-    std::optional<QString> saveFileName(const QString&, const QString&) override {
+    std::optional<QString> saveFileName(const QString& title, const QString&) override {
+        fileDialogs.append(title);
         return files.isEmpty() ? std::nullopt : std::optional(files.dequeue());
     }
     void message(const QString& text) override { messages.append(text); }
@@ -70,6 +72,7 @@ class ScriptedPrompts final : public core::Prompts {
     QStringList questions;
     QStringList prefilled;  // the text each input box offered
     QStringList messages;
+    QStringList fileDialogs;  // the title of each file dialog shown
 };
 
 // A port that records, against the fake clock, when RTS changed and what was

@@ -16,7 +16,7 @@ namespace {
 struct Bench {
     Bench() : config(state, fields, grids, hooks()) {
         grids.add(QStringLiteral("ParamTesta"), 4, 26);
-        grids.add(QStringLiteral("ALLARMPAR"), 4, 8);
+        grids.add(QStringLiteral("ALLARMPAR"), 5, 8);
     }
     BenchConfig::Hooks hooks() {
         return {[this] { ++parameterSteps; }, [this] { ++settingsSteps; },
@@ -218,6 +218,44 @@ TEST_F(BenchConfigTest, TheServerAddressIsKeptAndAnOldPasswordLeavesTheFile) {
     EXPECT_TRUE(rewritten.contains("Password=\n"));
     EXPECT_TRUE(rewritten.contains("IndirizzoIp=192.168.0.1\n"));
     EXPECT_TRUE(rewritten.contains("Mail=a@b.it\n"));
+}
+
+TEST_F(BenchConfigTest, TheCutOffsAreKeptInTheirOwnSectionAndAFileWithoutItHasThemOff) {
+    namespace controls = measure::cutoffcontrols;
+    Bench a;
+    a.fields.setChecked(controls::kSwitch, true);
+    a.fields.setChecked(controls::kHeadOverload, true);
+    a.fields.setText(controls::kFrames, QStringLiteral("5"));
+    a.grids[QStringLiteral("ALLARMPAR")].setCell(controls::kColumn, 2, QStringLiteral("1"));
+    a.grids[QStringLiteral("ALLARMPAR")].setCell(controls::kColumn, 6, QStringLiteral("1"));
+    ASSERT_EQ(a.config.SalvaDati(file(QStringLiteral("Velmora.ini"))), 0);
+    EXPECT_TRUE(contents(QStringLiteral("Velmora.ini"))
+                    .contains("[Safety]\nCutOffOnAlarm=1\nCutOffFrames=5\nCutOffHeadOverload=1\n"
+                              "CutOffVoltage=0\nCutOffCurrent=1\nCutOffLoadX=0\nCutOffLoadY=0\n"
+                              "CutOffLoadZ=1\n"));
+    // The bench's own: a certificate's summary does not carry them.
+    IniFile summary;
+    a.config.SalvaCfgBanco(summary);
+    EXPECT_FALSE(summary.contains(QStringLiteral("Safety"), QStringLiteral("CutOffOnAlarm")));
+
+    Bench b;
+    b.config.LeggiDati(file(QStringLiteral("Velmora.ini")));
+    EXPECT_TRUE(b.fields.checked(controls::kSwitch));
+    EXPECT_TRUE(b.fields.checked(controls::kHeadOverload));
+    EXPECT_EQ(b.fields.text(controls::kFrames), QStringLiteral("5"));
+    for (int row : controls::kRows) {
+        EXPECT_EQ(b.grids[QStringLiteral("ALLARMPAR")].cell(controls::kColumn, row),
+                  row == 2 || row == 6 ? QStringLiteral("1") : QString())
+            << row;
+    }
+
+    // An older file, or one a peer wrote: everything off, whatever was on before.
+    write(QStringLiteral("old.ini"), "[BenchWarning]\nAllarm0203=5000\n[Safety]\nCutOffFrames=0\n");
+    b.config.LeggiDati(file(QStringLiteral("old.ini")));
+    EXPECT_FALSE(b.fields.checked(controls::kSwitch));
+    EXPECT_FALSE(b.fields.checked(controls::kHeadOverload));
+    EXPECT_EQ(b.fields.text(controls::kFrames), QStringLiteral("3"));
+    EXPECT_EQ(b.grids[QStringLiteral("ALLARMPAR")].cell(controls::kColumn, 2), QString());
 }
 
 TEST_F(BenchConfigTest, AMissingFileChangesNothingAndSaysWhere) {

@@ -76,6 +76,53 @@ TEST_F(CommandSenderTest, QueuesCommandsInOrderWithoutBlocking) {
     EXPECT_FALSE(sender.busy());
 }
 
+TEST_F(CommandSenderTest, AnUrgentCommandGoesAtOnceAheadOfTheQueue) {
+    struct Case {
+        const char* name;
+        qint64 queuedFor;     // ms the queue ran before the urgent command
+        qint64 writtenAfter;  // ms from the call to the urgent write
+        QStringList written;
+    };
+    // "[RA]" waits its quiet gap (209 ms), RTS up at 209, written at 259, on
+    // the line until 260. An urgent "[RD]" that cancels "[RA]" drops it while
+    // it waits and lets it finish once it is on the line.
+    for (const Case& c :
+         {Case{"idle", -1, 0, {"[RD]"}}, Case{"waiting its gap", 100, 0, {"[RD]", "[I0]"}},
+          Case{"behind its RTS lead", 230, 0, {"[RD]", "[I0]"}},
+          Case{"on the line", 259, 1, {"[RA]", "[RD]", "[I0]"}}}) {
+        SCOPED_TRACE(c.name);
+        run(1000);
+        port()->events.clear();
+        trace.clear();
+        state.TRXREADY = -1;
+        if (c.queuedFor >= 0) {
+            sender.Tx(QStringLiteral("[RA]"));
+            sender.Tx(QStringLiteral("[I0]"));
+            run(c.queuedFor);
+        }
+        const qint64 called = clock.tickMs();
+        sender.TxNow(QStringLiteral("[RD]"), {QStringLiteral("[RA]")});
+        run(c.writtenAfter);
+        qint64 rdAt = -1;
+        for (const auto& e : port()->events) {
+            if (e.what == QLatin1String("[RD]")) {
+                rdAt = e.atMs - called;
+            }
+        }
+        EXPECT_EQ(rdAt, c.writtenAfter);
+        run(1000);
+        QStringList written;
+        for (const auto& e : port()->events) {
+            if (!e.what.startsWith(QStringLiteral("RTS"))) {
+                written.append(e.what);
+            }
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(port()->events.last().what, QStringLiteral("RTS 0"));
+        EXPECT_FALSE(sender.busy());
+    }
+}
+
 TEST_F(CommandSenderTest, DropsCommandsWhenNoPortIsOpen) {
     serial.OpenPort(QString());
     sender.Tx(QStringLiteral("[SD]"));

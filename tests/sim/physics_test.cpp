@@ -161,6 +161,24 @@ TEST(Physics, NoSupplyOnTheDroneSideWhileTheRelayIsOff) {
     EXPECT_DOUBLE_EQ(head.model().thrustGrams(), 0.0);
 }
 
+TEST(Physics, ARelayOffCommandTakesTheDronesCurrentAndThrustAtOnce) {
+    SimulatedHead head;
+    head.model().setDroneWeight(1500);
+    head.receive("[RA]");
+    head.model().setThrottle(0.9);
+    Receiver receiver(head);
+    receiver.measure(1000);
+    ASSERT_GT(receiver.currentMa(), 5000);
+    ASSERT_GT(head.model().thrustGrams(), 500);
+
+    head.receive("[RD]");
+    // The very next frame reads the drone's side of an open relay.
+    receiver.measure(200);
+    EXPECT_NEAR(receiver.currentMa(), 0.0, 40.0);
+    EXPECT_DOUBLE_EQ(head.model().thrustGrams(), 0.0);
+    EXPECT_DOUBLE_EQ(head.model().droneCurrentMa(), 0.0);
+}
+
 TEST(Physics, EnvironmentFramesCarryClimateAndTheHeadsSupply) {
     struct Case {
         Climate climate;

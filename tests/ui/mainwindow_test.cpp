@@ -31,8 +31,9 @@ class MainWindowTest : public testing::WindowFixture {
 };
 
 TEST_F(MainWindowTest, OpensWithTheOperatorTabsInItalian) {
-    EXPECT_EQ(visibleTabs(), (QStringList{"Home", "Tabella misure", "Analisi", "Grafici",
-                                          "Inserimento dati", "Dettaglio", "Foto", "Config."}));
+    EXPECT_EQ(visibleTabs(),
+              (QStringList{"Home", "Tabella misure", "Analisi", "Grafici", "Inserimento dati",
+                           "Dettaglio", "Foto", "Config.", "Confronto"}));
     EXPECT_EQ(window->tabs()->tabText(3), QStringLiteral("Grafici"));
     auto* status = window->findChild<QLabel*>(QStringLiteral("StatusBar1.0"));
     ASSERT_NE(status, nullptr);
