@@ -994,10 +994,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The comparison is not available on this server yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Compare</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1019,6 +1015,54 @@
     </message>
     <message>
         <source>There is no such page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a certificate number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at most %1 certificates to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no certificate %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least two certificates to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the certificates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

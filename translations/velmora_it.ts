@@ -994,10 +994,6 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>The comparison is not available on this server yet.</source>
-        <translation>Il confronto non è ancora disponibile su questo server.</translation>
-    </message>
-    <message>
         <source>Compare</source>
         <translation>Confronto</translation>
     </message>
@@ -1020,6 +1016,54 @@
     <message>
         <source>There is no such page.</source>
         <translation>Questa pagina non esiste.</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>riferimento</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non letti</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Difference [%]</source>
+        <translation>Differenza [%]</translation>
+    </message>
+    <message>
+        <source>Performance curves</source>
+        <translation>Curve di prestazione</translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation>Risultati dell&apos;analisi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a certificate number.</source>
+        <translation>&quot;%1&quot; non è un numero di certificato.</translation>
+    </message>
+    <message>
+        <source>Choose at most %1 certificates to compare.</source>
+        <translation>Scegliere al massimo %1 certificati da confrontare.</translation>
+    </message>
+    <message>
+        <source>There is no certificate %1.</source>
+        <translation>Il certificato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Choose at least two certificates to compare.</source>
+        <translation>Scegliere almeno due certificati da confrontare.</translation>
+    </message>
+    <message>
+        <source>Back to the certificates</source>
+        <translation>Torna ai certificati</translation>
     </message>
 </context>
 <context>

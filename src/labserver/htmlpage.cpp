@@ -18,7 +18,9 @@ const char* const kStyle =
     "text-align:left}th{background:#eee}"
     ".problem{color:#a00}.chart{background:#fff;border:1px solid #ddd;margin:.3em}"
     "img.photo{max-width:20em;max-height:15em;margin:.3em;border:1px solid #ccc}"
-    "label{display:block;margin:.5em 0}";
+    "label{display:block;margin:.5em 0}"
+    "#legend{list-style:none;padding:0}#legend li{margin:.2em 0}.unread{color:#777}"
+    "td.value,td.difference{text-align:right}";
 
 }  // namespace
 

@@ -51,7 +51,7 @@ QString svgColour(quint32 bgr) {
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
 }
 
-QString chartSvg(const report::ResultChart& chart, const QString& timeAxis) {
+QString chartSvg(const report::ResultChart& chart, const QString& timeAxis, ChartPoints marks) {
     const QRectF box = bounds(chart);
     const double plotWidth = kWidth - kLeft - kRight;
     const double plotHeight = kHeight - kTop - kBottom;
@@ -110,6 +110,15 @@ QString chartSvg(const report::ResultChart& chart, const QString& timeAxis) {
                    "points=\"%2\"><title>%3</title></polyline>")
                    .arg(svgColour(series.colour), coordinates.join(QLatin1Char(' ')),
                         escaped(series.name));
+        if (marks == ChartPoints::Marked) {
+            svg += QStringLiteral("<g fill=\"%1\">").arg(svgColour(series.colour));
+            for (const QPointF& p : points) {
+                svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"2.5\"/>")
+                           .arg(x(p.x()), 0, 'f', 1)
+                           .arg(y(p.y()), 0, 'f', 1);
+            }
+            svg += QStringLiteral("</g>");
+        }
     }
     return svg + QStringLiteral("</svg>");
 }

@@ -182,20 +182,6 @@ QByteArray certificate(const PageFrame& frame, const CertificateView& view) {
     return htmlPage(frame, r.facts.customer.isEmpty() ? r.name : r.facts.customer, body);
 }
 
-QByteArray compare(const PageFrame& frame, const QList<qint64>& ids) {
-    // The comparison's curves and table come from the compare library; until
-    // it is part of the server the page names the certificates chosen.
-    QString body =
-        QStringLiteral("<p id=\"compare-pending\">%1</p><ul>")
-            .arg(t(frame, QT_TRANSLATE_NOOP(
-                              "WebPages", "The comparison is not available on this server yet.")));
-    for (const qint64 id : ids) {
-        body += QStringLiteral("<li><a href=\"/certificates/%1\">%1</a></li>").arg(id);
-    }
-    return htmlPage(frame, t(frame, QT_TRANSLATE_NOOP("WebPages", "Compare")),
-                    body + QStringLiteral("</ul>"));
-}
-
 QByteArray message(const PageFrame& frame, const QString& title, const QString& text) {
     return htmlPage(frame, title, QStringLiteral("<p>%1</p>").arg(escaped(text)));
 }

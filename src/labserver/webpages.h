@@ -26,8 +26,6 @@ struct CertificateView {
     bool tableRead = false;
 };
 QByteArray certificate(const PageFrame& frame, const CertificateView& view);
-// Where the comparison of several certificates is to go.
-QByteArray compare(const PageFrame& frame, const QList<qint64>& ids);
 QByteArray message(const PageFrame& frame, const QString& title, const QString& text);
 
 // A figure as the list and the JSON show it ("1500.0").

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include "core/language.h"
+#include "labserver/comparepage.h"
 #include "labserver/labserver.h"
 #include "labserver/loadedcertificate.h"
 #include "labserver/webpages.h"
@@ -44,21 +46,6 @@ int pageNumber(const QByteArray& text) {
     bool ok = false;
     const int page = text.toInt(&ok);
     return ok && page >= 1 && page <= 1000000 ? page : 1;
-}
-
-// All the values of a repeated query parameter ("id=1&id=2").
-QList<qint64> idsOf(const QByteArray& query) {
-    QList<qint64> ids;
-    for (const QByteArray& pair : query.split('&')) {
-        if (pair.startsWith("id=")) {
-            bool ok = false;
-            const qint64 id = pair.mid(3).toLongLong(&ok);
-            if (ok && id > 0 && ids.size() < 20) {
-                ids.append(id);
-            }
-        }
-    }
-    return ids;
 }
 
 }  // namespace
@@ -245,8 +232,35 @@ HttpReply LabServer::fileDownload(const WebRequest& request, qint64 id, qint64 f
 }
 
 HttpReply LabServer::compare(const WebRequest& request) {
-    return HttpReply::html(pages::compare(
-        request.frame, idsOf(request.http.url().query(QUrl::FullyEncoded).toLatin1())));
+    ChosenCertificates chosen =
+        chosenCertificates(request.http.url().query(QUrl::FullyEncoded).toLatin1());
+    if (chosen.problem != ChosenCertificates::None) {
+        chosen.ids.clear();
+    }
+    QList<compare::CertificateFiles> files;
+    for (const qint64 id : chosen.ids) {
+        const std::optional<CertificateRecord> record = store_.certificate(id);
+        if (!record) {
+            chosen.problem = ChosenCertificates::Unknown;
+            chosen.unknown = id;
+            break;
+        }
+        // A certificate is named by its server name, told apart from one of
+        // the same name by its bench; the files are the newest of each kind.
+        const auto [summary, table] = store_.pair(id);
+        files.append({record->name, record->bench, record->name,
+                      record->name + QStringLiteral(".vmt"), summary, table});
+    }
+    if (chosen.problem != ChosenCertificates::None) {
+        return HttpReply::html(pages::compareRefused(request.frame, chosen),
+                               chosen.problem == ChosenCertificates::Unknown ? 404 : 400);
+    }
+    // The compare library's texts (figure names, chart titles, notes) come
+    // from the catalogue installed while the page is made.
+    core::Language language;
+    language.apply(int(request.frame.language));
+    const compare::Comparison comparison = compare::compareFiles(files, {});
+    return HttpReply::html(pages::comparison(request.frame, chosen.ids, comparison));
 }
 
 HttpReply LabServer::notFound(const WebRequest& request) {

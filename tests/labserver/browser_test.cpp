@@ -93,9 +93,35 @@ TEST_P(BrowserTest, AUserLogsInSearchesOpensDownloadsComparesAndLogsOut) {
                        "document.querySelector('#compare').click()")));
     EXPECT_EQ(browser.evaluate(QStringLiteral("location.search")).toString(),
               QStringLiteral("?id=3&id=1"));
+    // The legend names both, the first chosen the reference; four charts draw
+    // a curve of each, and the figures stand side by side (in Italian, as chosen).
+    EXPECT_EQ(browser.evaluate(QStringLiteral("document.querySelectorAll('#legend li a').length"))
+                  .toInt(),
+              2);
+    EXPECT_TRUE(browser.evaluate(QStringLiteral("document.querySelector('#legend li').innerText"))
+                    .toString()
+                    .contains(QLatin1String("SGammMMMM202612131100 (riferimento)")));
     EXPECT_EQ(
-        browser.evaluate(QStringLiteral("document.querySelectorAll('main li a').length")).toInt(),
-        2);
+        browser.evaluate(QStringLiteral("document.querySelectorAll('#charts svg.chart').length"))
+            .toInt(),
+        4);
+    EXPECT_EQ(
+        browser.evaluate(QStringLiteral("document.querySelectorAll('#charts polyline').length"))
+            .toInt(),
+        8);
+    EXPECT_GT(browser
+                  .evaluate(QStringLiteral("document.querySelector('#charts polyline')"
+                                           ".getBBox().width"))
+                  .toDouble(),
+              100.0);
+    EXPECT_EQ(
+        browser.evaluate(QStringLiteral("document.querySelectorAll('#figures tr').length")).toInt(),
+        12);
+    EXPECT_EQ(browser
+                  .evaluate(QStringLiteral("document.querySelector('#figures tr + tr th')"
+                                           ".innerText"))
+                  .toString(),
+              QStringLiteral("Spinta massima"));
 
     ASSERT_TRUE(browser.navigateBy(QStringLiteral("document.querySelector('#logout').click()")));
     EXPECT_TRUE(browser.evaluate(QStringLiteral("!!document.querySelector('#password')")).toBool());

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <QTcpSocket>
 #include <QTest>
@@ -181,6 +182,90 @@ TEST_P(WebPagesTest, TheCertificatePageShowsItsChartsPhotosFilesAndReport) {
     EXPECT_TRUE(pdf.body.startsWith("%PDF"));
     // A file of another certificate is not reached through this one.
     EXPECT_EQ(http("GET", QStringLiteral("/certificates/2/files/3"), {}, web.cookie).status, 404);
+}
+
+TEST_P(WebPagesTest, TheComparisonDrawsTheCurvesAndSetsTheFiguresAgainstTheReference) {
+    // 1: the sample (maximum thrust 1500 g); 2: the same drone pulling 800 g
+    // upward at its most (1800 g), under a name with markup; 3: a summary
+    // whose table never came.
+    const QString marked = QStringLiteral("S2<i>");
+    ASSERT_TRUE(sendPair(QStringLiteral("S1")));
+    ASSERT_EQ(send(marked, QStringLiteral("Test1.vmr"), sampleSummary()), upload::kStored);
+    ASSERT_EQ(send(marked, QStringLiteral("Test1.vmt"),
+                   QByteArray(sampleTable()).replace("10;Max;-500", "10;Max;-800")),
+              upload::kStored);
+    ASSERT_EQ(send(QStringLiteral("S3"), QStringLiteral("Test1.vmr"), sampleSummary()),
+              upload::kStored);
+    const Web web = webLogin();
+
+    const HttpAnswer page = http("GET", QStringLiteral("/compare?id=1&id=2&id=3"), {}, web.cookie);
+    ASSERT_EQ(page.status, 200);
+    const QString body = QString::fromUtf8(page.body);
+    EXPECT_EQ(
+        body.count(QLatin1String("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\"")), 4);
+    for (const char* title :
+         {"Thrust against power", "Thrust against current", "Efficiency against thrust",
+          "Thrust against time", "Power [W]", "Thrust [grF]", "Efficiency [grF/W]", "Time [s]"}) {
+        EXPECT_TRUE(body.contains(QLatin1String(title))) << title;
+    }
+    // Each chart a line in each certificate's colour: blue the reference, red the other.
+    EXPECT_EQ(body.count(QLatin1String("<polyline fill=\"none\" stroke=\"#3277b4\"")), 4);
+    EXPECT_EQ(body.count(QLatin1String("<polyline fill=\"none\" stroke=\"#d62728\"")), 4);
+    const QRegularExpression legend(QStringLiteral("<ul id=\"legend\">(.*?)</ul>"));
+    const QString legendItems = legend.match(body).captured(1);
+    EXPECT_TRUE(legendItems.contains(QLatin1String(">S1</a> <em>(reference)</em>")));
+    EXPECT_TRUE(legendItems.contains(
+        QLatin1String("<a href=\"/certificates/2\">S2&lt;i&gt;</a>")));
+    EXPECT_FALSE(body.contains(QLatin1String("<i>")));
+    const QRegularExpression unread(QStringLiteral("<ul id=\"unread\"[^>]*>(.*?)</ul>"));
+    EXPECT_TRUE(unread.match(body).captured(1).contains(QLatin1String("/certificates/3\">S3</a>")));
+    // The maximum thrust side by side, the other's 20 % over the reference.
+    const QRegularExpression thrust(QStringLiteral(
+        "<tr><th>Maximum thrust</th><td>grF</td><td class=\"value\">([^<]*)</td>"
+        "<td class=\"value\">([^<]*)</td><td class=\"difference\">([^<]*)</td></tr>"));
+    const QRegularExpressionMatch row = thrust.match(body);
+    ASSERT_TRUE(row.hasMatch()) << page.body.constData();
+    EXPECT_EQ(row.captured(1).toDouble(), 1500.0);
+    EXPECT_EQ(row.captured(2).toDouble(), 1800.0);
+    EXPECT_EQ(row.captured(3), QStringLiteral("+20.0 %"));
+
+    const HttpAnswer italian =
+        http("GET", QStringLiteral("/compare?id=2&id=1&lang=it"), {}, web.cookie);
+    ASSERT_EQ(italian.status, 200);
+    EXPECT_TRUE(italian.body.contains("<tr><th>Spinta massima</th>"));
+    EXPECT_TRUE(italian.body.contains("<em>(riferimento)</em>"));
+    EXPECT_TRUE(italian.body.contains(">-16.7 %<")) << "1500 against 1800";
+}
+
+TEST_P(WebPagesTest, AComparisonOfBadIdsIsRefusedWithItsReason) {
+    ASSERT_TRUE(sendPair(QStringLiteral("S1")));
+    ASSERT_TRUE(sendPair(QStringLiteral("S2")));
+    const Web web = webLogin();
+    struct Case {
+        const char* query;
+        int status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", 400, "Choose at least two certificates to compare."},
+        {"id=1", 400, "Choose at least two certificates to compare."},
+        {"id=1&id=1", 400, "Choose at least two certificates to compare."},
+        {"id=1&id=abc", 400, "&quot;abc&quot; is not a certificate number."},
+        {"id=1&id=-2", 400, "&quot;-2&quot; is not a certificate number."},
+        {"id=1&id=99999999999999999999", 400, "is not a certificate number."},
+        {"id=%3Cscript%3E&id=1", 400, "&quot;&lt;script&gt;&quot; is not a certificate number."},
+        {"id=1&id=2&id=3&id=4&id=5&id=6&id=7&id=8&id=9", 400,
+         "Choose at most 8 certificates to compare."},
+        {"id=1&id=77", 404, "There is no certificate 77."},
+    };
+    for (const Case& c : cases) {
+        const HttpAnswer page =
+            http("GET", QStringLiteral("/compare?") + QString::fromLatin1(c.query), {}, web.cookie);
+        EXPECT_EQ(page.status, c.status) << c.query;
+        EXPECT_TRUE(page.body.contains(c.reason)) << c.query << "\n" << page.body.constData();
+        EXPECT_FALSE(page.body.contains("<script")) << c.query;
+        EXPECT_FALSE(page.body.contains("class=\"chart\"")) << c.query;
+    }
 }
 
 TEST_P(WebPagesTest, ARequestOverTheSizeLimitIsRefusedBeforeItsBodyIsRead) {
