@@ -214,8 +214,7 @@ TEST_P(WebPagesTest, TheComparisonDrawsTheCurvesAndSetsTheFiguresAgainstTheRefer
     const QRegularExpression legend(QStringLiteral("<ul id=\"legend\">(.*?)</ul>"));
     const QString legendItems = legend.match(body).captured(1);
     EXPECT_TRUE(legendItems.contains(QLatin1String(">S1</a> <em>(reference)</em>")));
-    EXPECT_TRUE(legendItems.contains(
-        QLatin1String("<a href=\"/certificates/2\">S2&lt;i&gt;</a>")));
+    EXPECT_TRUE(legendItems.contains(QLatin1String("<a href=\"/certificates/2\">S2&lt;i&gt;</a>")));
     EXPECT_FALSE(body.contains(QLatin1String("<i>")));
     const QRegularExpression unread(QStringLiteral("<ul id=\"unread\"[^>]*>(.*?)</ul>"));
     EXPECT_TRUE(unread.match(body).captured(1).contains(QLatin1String("/certificates/3\">S3</a>")));
