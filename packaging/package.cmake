@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # The programs link only the system's shared libraries, so installed they need no
 # library search path of their own.
-foreach(program velmora velmora-cli headsim)
+foreach(program velmora velmora-cli headsim velmora-server)
   if(TARGET ${program})
     set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
   endif()
@@ -13,6 +13,16 @@ endforeach()
 install(TARGETS velmora-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET headsim)
   install(TARGETS headsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+# The lab's certificate server, with its systemd unit (installed disabled) and
+# its data under /var/lib/velmora-server (made by the postinst script).
+if(TARGET velmora-server)
+  install(TARGETS velmora-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/velmora-server.service DESTINATION lib/systemd/system)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/postinst)
+  # The database drivers are plugins: no library dependency names them.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, passwd")
+  set(velmora_server_recommends ", libqt6sql6-psql")
 endif()
 if(TARGET velmora)
   install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -41,13 +51,18 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "."
   "The package holds the window (velmora), the bench without a window for"
   "scripts (velmora-cli) and the simulated measuring head on a pseudo-terminal"
-  "(velmora-headsim).")
+  "(velmora-headsim)."
+  "."
+  "It also holds the lab's certificate server (velmora-server): benches log in"
+  "and upload to it as to the maker's server, it keeps the certificates in"
+  "SQLite or PostgreSQL and shows them on web pages. Its systemd unit is"
+  "installed disabled.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends is computed from the shared libraries the programs load.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own catalogues put the file, colour and print dialogs in the program's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n${velmora_server_recommends}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -792,6 +792,281 @@
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>Certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propeller diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test duration (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy (Wh)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity (mAh)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean voltage (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean current (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean power (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard index IVMs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum thrust (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum payload (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust to weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrust to weight, standard air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer, drone, serial, bench, operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the chosen ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed report (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The form has expired: log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong user or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a certificate number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at most %1 certificates to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no certificate %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at least two certificates to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::Appearance</name>
     <message>
         <source>Text colours</source>

@@ -792,6 +792,281 @@
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>Certificates</source>
+        <translation>Certificati</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Drone make</source>
+        <translation>Marca drone</translation>
+    </message>
+    <message>
+        <source>Drone model</source>
+        <translation>Modello drone</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Propellers</source>
+        <translation>Numero eliche</translation>
+    </message>
+    <message>
+        <source>Propeller diameter</source>
+        <translation>Diametro eliche</translation>
+    </message>
+    <message>
+        <source>Battery type</source>
+        <translation>Tipo batteria</translation>
+    </message>
+    <message>
+        <source>Battery capacity</source>
+        <translation>Capacità batteria</translation>
+    </message>
+    <message>
+        <source>Test date</source>
+        <translation>Data prova</translation>
+    </message>
+    <message>
+        <source>Test time</source>
+        <translation>Ora prova</translation>
+    </message>
+    <message>
+        <source>Air temperature</source>
+        <translation>Temperatura aria</translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <translation>Pressione aria</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <translation>Densità aria</translation>
+    </message>
+    <message>
+        <source>Drone weight</source>
+        <translation>Peso drone</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s note</source>
+        <translation>Nota dell&apos;operatore</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Campioni</translation>
+    </message>
+    <message>
+        <source>Test duration (s)</source>
+        <translation>Durata prova (s)</translation>
+    </message>
+    <message>
+        <source>Energy (Wh)</source>
+        <translation>Energia (Wh)</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh)</source>
+        <translation>Capacità (mAh)</translation>
+    </message>
+    <message>
+        <source>Mean voltage (V)</source>
+        <translation>Tensione media (V)</translation>
+    </message>
+    <message>
+        <source>Mean current (A)</source>
+        <translation>Corrente media (A)</translation>
+    </message>
+    <message>
+        <source>Mean power (W)</source>
+        <translation>Potenza media (W)</translation>
+    </message>
+    <message>
+        <source>Standard index IVMs</source>
+        <translation>Indice standard IVMs</translation>
+    </message>
+    <message>
+        <source>Maximum thrust (g)</source>
+        <translation>Spinta massima (g)</translation>
+    </message>
+    <message>
+        <source>Maximum payload (g)</source>
+        <translation>Payload massimo (g)</translation>
+    </message>
+    <message>
+        <source>Thrust to weight</source>
+        <translation>Spinta/peso</translation>
+    </message>
+    <message>
+        <source>Thrust to weight, standard air</source>
+        <translation>Spinta/peso, aria standard</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Certificate server</source>
+        <translation>Server dei certificati</translation>
+    </message>
+    <message>
+        <source>Customer, drone, serial, bench, operator</source>
+        <translation>Cliente, drone, seriale, banco, operatore</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>certificates</source>
+        <translation>certificati</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Drone</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Compare the chosen ones</source>
+        <translation>Confronta i selezionati</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Più recenti</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Meno recenti</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Printed report (PDF)</source>
+        <translation>Rapporto stampato (PDF)</translation>
+    </message>
+    <message>
+        <source>Result charts</source>
+        <translation>Grafici dei risultati</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Rifiutato</translation>
+    </message>
+    <message>
+        <source>The form has expired: log in again.</source>
+        <translation>Il modulo è scaduto: accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>Wrong user or password.</source>
+        <translation>Utente o password errati.</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>There is no such page.</source>
+        <translation>Questa pagina non esiste.</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>riferimento</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non letti</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Difference [%]</source>
+        <translation>Differenza [%]</translation>
+    </message>
+    <message>
+        <source>Performance curves</source>
+        <translation>Curve di prestazione</translation>
+    </message>
+    <message>
+        <source>Analysis figures</source>
+        <translation>Risultati dell&apos;analisi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a certificate number.</source>
+        <translation>&quot;%1&quot; non è un numero di certificato.</translation>
+    </message>
+    <message>
+        <source>Choose at most %1 certificates to compare.</source>
+        <translation>Scegliere al massimo %1 certificati da confrontare.</translation>
+    </message>
+    <message>
+        <source>There is no certificate %1.</source>
+        <translation>Il certificato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Choose at least two certificates to compare.</source>
+        <translation>Scegliere almeno due certificati da confrontare.</translation>
+    </message>
+    <message>
+        <source>Back to the certificates</source>
+        <translation>Torna ai certificati</translation>
+    </message>
+</context>
+<context>
     <name>velmora::app::Appearance</name>
     <message>
         <source>Text colours</source>
