@@ -29,6 +29,11 @@ class TestGuideTest : public ::testing::Test {
         return plain.toPlainText();
     }
     static QString currentTab(Bench& b) { return b.window->tabs()->currentWidget()->objectName(); }
+    // The control that has, or gets once the window is active, the keyboard.
+    static QString focused(Bench& b) {
+        const QWidget* w = b.window->focusWidget();
+        return w != nullptr ? w->objectName() : QStringLiteral("(none)");
+    }
 
     QTemporaryDir dir;
     fakes::FakeClock clock;
@@ -56,7 +61,7 @@ TEST_F(TestGuideTest, EachStepSaysWhatIsMissingUntilATestHasRun) {
     // Its link opens the data-input tab on the first missing field.
     guide(b)->go(QStringLiteral("drone"));
     EXPECT_EQ(currentTab(b), QStringLiteral("TabSheet5"));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tmarcadrone"));
+    EXPECT_EQ(focused(b), QStringLiteral("tmarcadrone"));
 
     b.app.fields().setText(QStringLiteral("tmarcadrone"), QStringLiteral("Aero"));
     b.app.fields().setText(QStringLiteral("tdiaeliche"), QStringLiteral("10"));
@@ -92,7 +97,7 @@ TEST_F(TestGuideTest, LinksLeadToTheirControlsInTheWindowsLanguage) {
         b.window->tabs()->setCurrentIndex(2);
         guide(b)->go(QLatin1String(link));
         EXPECT_EQ(currentTab(b), QStringLiteral("TabHome")) << link;
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(control)) << link;
+        EXPECT_EQ(focused(b), QLatin1String(control)) << link;
     }
     guide(b)->go(QStringLiteral("analysis"));
     EXPECT_EQ(currentTab(b), QStringLiteral("TabSheet12"));
