@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <array>
 
 #include "core/historyrows.h"
 #include "core/textencoding.h"
@@ -87,13 +88,18 @@ int rowCountOf(QStringView line) {
     return count <= kMostRows ? count : -1;
 }
 
-// Puts a row line's first twelve ";"-separated cells into row r.
-void setRowCells(core::GridCells& cells, int r, QStringView line) {
+// Puts a row line's first twelve ";"-separated cells into row r. A cell
+// that reads as the one above it shares its text: most columns of a test
+// repeat from row to row, and a full history is then far fewer allocations.
+void setRowCells(core::GridCells& cells, int r, QStringView line, std::array<QString, 12>& above) {
     qsizetype from = 0;
     for (int c = 0; c < 12; ++c) {
         const qsizetype end = line.indexOf(QLatin1Char(';'), from);
-        cells.setCell(c, r,
-                      (end < 0 ? line.sliced(from) : line.sliced(from, end - from)).toString());
+        const QStringView cell = end < 0 ? line.sliced(from) : line.sliced(from, end - from);
+        if (cell != above[c]) {
+            above[c] = cell.toString();
+        }
+        cells.setCell(c, r, above[c]);
         if (end < 0) {
             return;
         }
@@ -188,8 +194,9 @@ TableRead readTable(const QString& path, int columns) {
     }
     result.rowCount = quint16(kept);
     result.cells = core::GridCells(columns, kept);
+    std::array<QString, 12> above;
     for (int r = 1; r <= found; ++r) {
-        setRowCells(result.cells, r, rows.at(r - 1));
+        setRowCells(result.cells, r, rows.at(r - 1), above);
     }
     result.hasRows = true;
     return result;
