@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 
 #include "ui/fieldbinder.h"
@@ -36,10 +37,13 @@ GridView::GridView(core::TextGrid& grid, QWidget* parent) : QTableView(parent), 
                     return;
                 }
                 // The columns are shared out anew only when a cell outgrows
-                // its own, so live values do not make them jump.
+                // its own, so live values do not make them jump. This runs
+                // for every sample: a cell well inside its column is passed
+                // by on its text's advance, only one near its edge measured.
                 for (int row = from.row(); row <= to.row(); ++row) {
                     for (int column = from.column(); column <= to.column(); ++column) {
-                        if (neededWidth(column, row) > columnWidth(column)) {
+                        if (nearItsEdge(column, row) &&
+                            neededWidth(column, row) > columnWidth(column)) {
                             fitWhole();
                             return;
                         }
@@ -67,6 +71,18 @@ int GridView::neededWidth(int column, int row) const {
         return 0;
     }
     return sizeHintForIndex(index).width() + 2;
+}
+
+bool GridView::nearItsEdge(int column, int row) const {
+    const QString text = proxy_.data(proxy_.index(row, column), Qt::DisplayRole).toString();
+    if (text.isEmpty()) {
+        return false;
+    }
+    // The item's margins as the style lays out a plain text cell, on both
+    // sides, and the two pixels neededWidth adds.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    return fontMetrics().horizontalAdvance(text) + margins + kEdgeSlack > columnWidth(column);
 }
 
 int GridView::neededWidth(int column) const {
