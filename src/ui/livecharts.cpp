@@ -304,6 +304,12 @@ QValueAxis* LiveCharts::verticalAxis(Chart chart) const {
 }
 
 void LiveCharts::redraw() {
+    // Charts out of sight (another tab shown) wait: handing Qt Charts a long
+    // sweep costs the window's thread several milliseconds a redraw, and the
+    // first tick after they show again draws what they missed.
+    if (!isVisible()) {
+        return;
+    }
     for (SweepChart* chart : charts_) {
         if (chart->isStale(scope_)) {
             chart->draw(scope_);
