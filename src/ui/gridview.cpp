@@ -86,11 +86,28 @@ bool GridView::nearItsEdge(int column, int row) const {
 }
 
 int GridView::neededWidth(int column) const {
-    int needed = 0;
-    for (int row = 0; row < qMin(proxy_.rowCount(), kMeasuredRows); ++row) {
-        needed = qMax(needed, neededWidth(column, row));
+    return widestNeeded(column, 0, qMin(proxy_.rowCount(), kMeasuredRows) - 1);
+}
+
+int GridView::widestNeeded(int column, int firstRow, int lastRow) const {
+    // The cells of a column share the view's font and margins, so the text
+    // that advances furthest needs the most room: only its cell is measured
+    // as the view measures (a tenth of the cost for a long grid's rows).
+    const QFontMetrics metrics = fontMetrics();
+    int widestRow = -1;
+    int widest = -1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const QString text = proxy_.data(proxy_.index(row, column), Qt::DisplayRole).toString();
+        if (text.isEmpty()) {
+            continue;
+        }
+        const int advance = metrics.horizontalAdvance(text);
+        if (advance > widest) {
+            widest = advance;
+            widestRow = row;
+        }
     }
-    return needed;
+    return widestRow < 0 ? 0 : neededWidth(column, widestRow);
 }
 
 void GridView::setShownWhole(int rowHeight) {
@@ -144,10 +161,7 @@ int GridView::firstColumnLimit() const {
 
 void GridView::fitHeadings(int firstRow, int lastRow, int firstColumn, int lastColumn) {
     if (firstColumn == 0 && proxy_.columnCount() > 1) {
-        int needed = 0;
-        for (int row = firstRow; row <= lastRow; ++row) {
-            needed = qMax(needed, neededWidth(0, row));
-        }
+        const int needed = widestNeeded(0, firstRow, lastRow);
         const int width = qMin(needed, firstColumnLimit());
         if (width > columnWidth(0)) {
             setColumnWidth(0, width);

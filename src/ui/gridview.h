@@ -55,6 +55,8 @@ class GridView : public QTableView {
     bool nearItsEdge(int column, int row) const;
     static constexpr int kEdgeSlack = 8;
     int neededWidth(int column) const;
+    // What the widest text of a column's rows needs.
+    int widestNeeded(int column, int firstRow, int lastRow) const;
     ColourProxy proxy_;
     bool shownWhole_ = false;
 };
