@@ -15,6 +15,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "app/orchestrator.h"
 #include "app/ports.h"
@@ -67,22 +68,38 @@ struct Verdict {
     QStringList faults;  // one line per action that missed the limit
 };
 
-// The frames lost in each action, from the running difference between sent
-// and received: a frame on its way at an action's edge counts in the next, so
-// one frame owed across an edge is not a loss; only what goes beyond it is.
+// The frames lost in each action. A frame on its way at an action's edge
+// counts in a later action (under load, several), so what is owed at an
+// action's end (frames sent minus received so far) is a loss only where it
+// is never made up afterwards: the lowest owed from that action on, less the
+// one frame that may be on its way when the port closes at the exit.
 QList<qint64> framesLost(const QList<bench::ActionResult>& results) {
+    QList<qint64> owed(results.size(), 0);
+    qint64 running = 0;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results.at(i).sent >= 0) {
+            running += results.at(i).sent - results.at(i).received;
+            owed[i] = running;
+        }
+    }
+    // The shortfall that stays from each action on.
+    QList<qint64> kept(results.size(), 0);
+    qint64 lowest = std::numeric_limits<qint64>::max();
+    for (qsizetype i = results.size() - 1; i >= 0; --i) {
+        if (results.at(i).sent >= 0) {
+            lowest = std::min(lowest, owed.at(i));
+            kept[i] = std::max<qint64>(0, lowest - 1);
+        }
+    }
     QList<qint64> lost;
-    qint64 owed = 0;
-    qint64 shortfall = 0;
-    for (const bench::ActionResult& r : results) {
-        if (r.sent < 0) {
+    qint64 before = 0;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results.at(i).sent < 0) {
             lost.append(-1);
             continue;
         }
-        owed += r.sent - r.received;
-        const qint64 beyondTransit = std::max<qint64>(0, owed - 1);
-        lost.append(std::max<qint64>(0, beyondTransit - shortfall));
-        shortfall = std::max(shortfall, beyondTransit);
+        lost.append(std::max<qint64>(0, kept.at(i) - before));
+        before = std::max(before, kept.at(i));
     }
     return lost;
 }
