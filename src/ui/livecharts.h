@@ -59,6 +59,9 @@ class LiveCharts : public QWidget {
     void frozenChanged(bool frozen);
 
   private:
+    // Draws every chart whose series or columns have changed.
+    void drawStale();
+
     QWidget* buildControls();
     void restartSweep(int period);
     void changePeriod(int samples);
