@@ -4,7 +4,8 @@
 // the reference server answering slowly on 127.0.0.1. Prints, per operator
 // action, the longest delivery of the window's event loop (with the handler
 // that ran), the stalls over 16 ms, and the all-measures frames the head
-// sent and the program received meanwhile, as a Markdown table.
+// sent, received and lost meanwhile, as a Markdown table; exits with 1 when
+// an action held the window over 16 ms or lost a frame.
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "app/orchestrator.h"
 #include "app/ports.h"
@@ -23,6 +26,7 @@
 #include "responsivenesssession.h"
 #include "scriptedanswers.h"
 #include "ui/mainwindow.h"
+#include "ui/reportprinting.h"
 
 namespace {
 
@@ -56,8 +60,52 @@ QString frames(qint64 count) {
     return count < 0 ? QStringLiteral("–") : QString::number(count);
 }
 
-void printTable(const QList<bench::ActionResult>& results, const QString& loadAtStart,
-                const QStringList& messages) {
+// What the session is held to: no delivery of the event loop over 16 ms and
+// no all-measures frame lost, in every action.
+constexpr double kLimitMs = 16.0;
+
+struct Verdict {
+    QStringList faults;  // one line per action that missed the limit
+};
+
+// The frames lost in each action. A frame on its way at an action's edge
+// counts in a later action (under load, several), so what is owed at an
+// action's end (frames sent minus received so far) is a loss only where it
+// is never made up afterwards: the lowest owed from that action on, less the
+// one frame that may be on its way when the port closes at the exit.
+QList<qint64> framesLost(const QList<bench::ActionResult>& results) {
+    QList<qint64> owed(results.size(), 0);
+    qint64 running = 0;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results.at(i).sent >= 0) {
+            running += results.at(i).sent - results.at(i).received;
+            owed[i] = running;
+        }
+    }
+    // The shortfall that stays from each action on.
+    QList<qint64> kept(results.size(), 0);
+    qint64 lowest = std::numeric_limits<qint64>::max();
+    for (qsizetype i = results.size() - 1; i >= 0; --i) {
+        if (results.at(i).sent >= 0) {
+            lowest = std::min(lowest, owed.at(i));
+            kept[i] = std::max<qint64>(0, lowest - 1);
+        }
+    }
+    QList<qint64> lost;
+    qint64 before = 0;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results.at(i).sent < 0) {
+            lost.append(-1);
+            continue;
+        }
+        lost.append(std::max<qint64>(0, kept.at(i) - before));
+        before = std::max(before, kept.at(i));
+    }
+    return lost;
+}
+
+Verdict printTable(const QList<bench::ActionResult>& results, const QString& loadAtStart,
+                   const QStringList& messages) {
     QTextStream out(stdout);
     out << "Machine: " << firstValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name"))
         << ", " << QThread::idealThreadCount() << " cores, "
@@ -67,20 +115,39 @@ void printTable(const QList<bench::ActionResult>& results, const QString& loadAt
         << "Load average (1, 5, 15 min): " << loadAtStart << " at the start, " << loadAverage()
         << " at the end\n\n"
         << "| Action | Time (s) | Longest (ms) | Handler | Stalls > 16 ms | Frames sent | "
-           "Received | Note |\n"
-        << "|---|---:|---:|---|---:|---:|---:|---|\n";
+           "Received | Lost | Note |\n"
+        << "|---|---:|---:|---|---:|---:|---:|---:|---|\n";
+    const QList<qint64> lost = framesLost(results);
+    Verdict verdict;
     qint64 sent = 0;
     qint64 received = 0;
     qint64 countedMs = 0;
-    for (const bench::ActionResult& r : results) {
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const bench::ActionResult& r = results.at(i);
         out << "| " << r.name << " | " << QString::number(r.wallMs / 1000.0, 'f', 1) << " | "
             << QString::number(r.stretch.longestMs, 'f', 1) << " | `" << r.stretch.handler << "` | "
             << r.stretch.stalls << " | " << frames(r.sent) << " | " << frames(r.received) << " | "
-            << r.note.trimmed() << " |\n";
+            << frames(lost.at(i)) << " | " << r.note.trimmed() << " |\n";
         if (r.sent >= 0) {
             sent += r.sent;
             received += r.received;
             countedMs += r.wallMs;
+        }
+        QStringList missed;
+        if (r.stretch.longestMs > kLimitMs) {
+            missed.append(QStringLiteral("held the window %1 ms (%2)")
+                              .arg(r.stretch.longestMs, 0, 'f', 1)
+                              .arg(r.stretch.handler));
+        }
+        if (lost.at(i) > 0) {
+            missed.append(QStringLiteral("lost %1 frames").arg(lost.at(i)));
+        }
+        if (r.note.contains(QLatin1String("not done within"))) {
+            missed.append(r.note.trimmed());
+        }
+        if (!missed.isEmpty()) {
+            verdict.faults.append(r.name + QStringLiteral(": ") +
+                                  missed.join(QStringLiteral(", ")));
         }
     }
     out << "\nAll-measures frames: " << sent << " sent, " << received << " received ("
@@ -89,6 +156,15 @@ void printTable(const QList<bench::ActionResult>& results, const QString& loadAt
     for (const QString& message : messages) {
         out << "Message box: " << message << '\n';
     }
+    if (verdict.faults.isEmpty()) {
+        out << "\nPassed: every action at or under " << kLimitMs << " ms, no frame lost.\n";
+    } else {
+        out << "\nFailed:\n";
+        for (const QString& fault : verdict.faults) {
+            out << "- " << fault << '\n';
+        }
+    }
+    return verdict;
 }
 
 }  // namespace
@@ -120,7 +196,7 @@ int main(int argc, char* argv[]) {
     bench::RefserverProcess server;
     if (!head.start(&error) || !server.start(kServerDelayMs, &error)) {
         std::fprintf(stderr, "velmora_bench_responsiveness: %s\n", qPrintable(error));
-        return 1;
+        return 2;
     }
 
     core::SystemClock clock;
@@ -138,6 +214,15 @@ int main(int argc, char* argv[]) {
     app.FormCreate();
     ui::MainWindow window(app);
     application.nameControls(window);
+    // The PDF export's file dialog is answered from the script, without the
+    // result-charts page (the report of the session is page 1 and the table).
+    if (auto* printing = window.findChild<ui::ReportPrinting*>()) {
+        printing->setExportDialog(
+            [&answers](const QString& title, const QString& filter, bool& withCharts) {
+                withCharts = false;
+                return answers.saveFileName(title, filter);
+            });
+    }
     window.resize(kWindowWidth, kWindowHeight);
     window.show();
 
@@ -149,12 +234,14 @@ int main(int argc, char* argv[]) {
     QApplication::exec();
     application.finish();
 
-    printTable(session.results(), loadAtStart, answers.messages);
+    const Verdict verdict = printTable(session.results(), loadAtStart, answers.messages);
     if (parser.isSet(stallLogOption)) {
         QFile file(parser.value(stallLogOption));
         if (file.open(QIODevice::WriteOnly)) {
             file.write(stallLog.data());
         }
     }
-    return 0;
+    // Usable as a check: 1 when an action held the window too long or lost
+    // frames, 2 when the session could not run at all.
+    return verdict.faults.isEmpty() ? 0 : 1;
 }

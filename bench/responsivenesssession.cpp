@@ -25,9 +25,10 @@ constexpr int kTestRunMs = 10000;
 const QString kCertificate = QStringLiteral("LongTest");
 
 // Fills the live charts' sweep to its longest, a few samples short of its
-// end, as a long watch of the head leaves it.
+// end, as a long watch of the head leaves it (the sweep restarts first).
 void fillLongestSweep(measure::Oscilloscope& scope) {
     using Scope = measure::Oscilloscope;
+    scope.setPeriod(Scope::kMaxPeriod);
     for (int i = 0; i < Scope::kMaxPeriod - 10; ++i) {
         const double wave = std::sin(i * 0.05) + 0.2 * std::sin(i * 1.7);
         scope.append({16.0 + wave, 16.4 + wave, 20.0 + 8.0 * wave, 320.0 + 120.0 * wave,
@@ -207,6 +208,14 @@ void ResponsivenessSession::addCertificateSteps() {
     steps_.append({QStringLiteral("result charts"),
                    [this] { click(QStringLiteral("ShowGrafici")); }, nullptr, 1500, 1000, true,
                    true, nullptr});
+    // The report prints while the Home tab's live charts draw their longest
+    // sweep, the heaviest the window's thread has to share its time with.
+    steps_.append({QStringLiteral("the Home tab with the longest sweep"),
+                   [this] {
+                       p_.window.tabs()->setCurrentIndex(0);
+                       fillLongestSweep(p_.app.engine().scope());
+                   },
+                   nullptr, 500, 1000, false, true, nullptr});
     const QString pdf = scratch.filePath(QStringLiteral("report"));
     steps_.append({QStringLiteral("report printed to PDF (1,238 pages)"),
                    [this, pdf] {

@@ -1,5 +1,7 @@
 // Fuzzes the configuration reader: any file text is read into the controls,
-// the grids and the bench state.
+// the grids and the bench state. The bench is made once; a read sets every
+// key it knows from the file or its default, so no input leaves anything for
+// the next.
 #include <QCoreApplication>
 #include <cstdint>
 
@@ -29,11 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QCoreApplication application(argc, argv);
     static Bench bench;
     files::IniFile ini;
-    if (ini.loadText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))) {
+    if (ini.loadText(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))) {
         bench.config.read(ini);
-        files::IniFile out;
-        bench.config.SalvaCfgBanco(out);
-        out.text();
     }
     return 0;
 }

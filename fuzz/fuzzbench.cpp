@@ -58,6 +58,23 @@ Program::Program()
                          [](const QString&) { return std::make_unique<MemoryDevice>(); },
                          [] { return QStringList(); }, dir_.path(), QString(), false}) {
     app_.FormCreate();
+    deliver();
+    started_ = app_.bench();
+}
+
+void Program::deliver() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 1000 && !app_.waiting().idle(); ++i) {
+        app_.waiting().PannelloAttesaClick();
+    }
+}
+
+void Program::settle() {
+    deliver();
+    app_.trace().clear();
+    app_.logbookMemo().clear();
+    app_.bench() = started_;
 }
 
 QString Program::put(const QString& name, const uint8_t* data, size_t size) const {
@@ -71,15 +88,8 @@ QString Program::put(const QString& name, const uint8_t* data, size_t size) cons
 }
 
 Program& program() {
-    constexpr int kReuse = 2000;
-    static std::unique_ptr<Program> instance;
-    static int uses = 0;
-    if (!instance || ++uses >= kReuse) {
-        instance.reset();
-        instance = std::make_unique<Program>();
-        uses = 0;
-    }
-    return *instance;
+    static Program instance;
+    return instance;
 }
 
 }  // namespace velmora::fuzz

@@ -56,17 +56,27 @@ class Program {
     // Writes the input as the named file of the program's folder; its path,
     // or empty when it could not be written.
     QString put(const QString& name, const uint8_t* data, size_t size) const;
+    QString folder() const { return dir_.path(); }
+    // Puts back what an input leaves behind in any target: the events it
+    // posted (queued signals, objects to delete) delivered, its notices
+    // clicked away, the trace and the logbook's memo emptied, the bench state
+    // as start-up left it. Without it they gather from input to input.
+    void settle();
 
   private:
+    // The posted events delivered, the notices clicked away.
+    void deliver();
+
     QTemporaryDir dir_;
     core::SystemClock clock_;
     core::SilentBeeper beeper_;
     core::BatchPrompts prompts_;
     app::Orchestrator app_;
+    measure::BenchState started_;
 };
 
-// A program reused for a number of inputs and then made afresh, so what
-// gathers from input to input (notices, trace, logbook) stays small.
+// The one program of a target, made at its first input and settled after
+// every input by the target.
 Program& program();
 
 }  // namespace velmora::fuzz

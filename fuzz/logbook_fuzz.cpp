@@ -23,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         logbook.AddLogbook(QStringLiteral("Avvio programma"));
         logbook.save(path);
     }
+    program.settle();
     return 0;
 }

@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         app.receiveLoop().Timer2Timer();
     }
     app.serial().OpenPort(QStringLiteral("COM0"));
-    app.trace().clear();
+    program.settle();
     return 0;
 }

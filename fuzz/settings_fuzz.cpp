@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app.Interpreta(
         QByteArrayLiteral("[M48.0\t580\t0\t2430\t405\t1705\t1\t-2\t111\t0\t0\t0\t0\t1\t-1"
                           "\t21.5\t1008.3\t12003\t161\t1\t2048\t0\t3\t20521]"));
-    app.trace().clear();
+    program.settle();
     return 0;
 }

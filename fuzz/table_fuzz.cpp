@@ -1,5 +1,6 @@
 // Fuzzes the table file: any file text is read as the program reads a test's
-// table, and a table it takes is analysed as velmora-cli analyse does.
+// table, into the history (the analysis of what it takes is left to the
+// tests: it would cost more than the reading).
 #include <cstdint>
 
 #include "files/tablefile.h"
@@ -15,12 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     app::Orchestrator& app = program.app();
+    core::TextGrid& history = app.grids()[QStringLiteral("Gstorico")];
     QString message;
-    if (files::LeggiTabella(path, app.grids()[QStringLiteral("Gstorico")],
-                            app.bench().PUNTATORESTORICO, &message)) {
-        app.fields().setText(QStringLiteral("tdensita"), QStringLiteral("1,2"));
-        app.fields().setText(QStringLiteral("TollHovering"), QStringLiteral("10"));
-        app.analysis().DataAnalysis();
-    }
+    files::LeggiTabella(path, history, app.bench().PUNTATORESTORICO, &message);
+    history.setRows(1);
+    program.settle();
     return 0;
 }

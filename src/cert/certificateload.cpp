@@ -39,13 +39,16 @@ bool Certificates::readSummary(const QString& path) {
 
 bool Certificates::readTable(const QString& path, const QString& shownName,
                              std::function<void()> then) {
-    const core::GridCells history = grids_[kHistory].cells();
+    const int columns = grids_[kHistory].columns();
     tableRead_ = false;
     const bool started = services_.work.start(tr("Reading the table"), [=, this] {
-        auto table = std::make_shared<files::TableRead>(files::readTable(path, history));
+        auto table = std::make_shared<files::TableRead>(files::readTable(path, columns));
         return core::BackgroundWork::Apply([=, this] {
             const QString message = table->message;
             tableRead_ = table->read;
+            if (tableRead_) {
+                tableEncoding_ = {path, table->encoding};
+            }
             files::applyTable(std::move(*table), grids_[kHistory], b_.PUNTATORESTORICO);
             if (!tableRead_) {
                 // A refused table says why; a file of another kind gets the general notice.

@@ -113,7 +113,7 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
     done(50, tr("Table file saving (.vmt)"), QString(), 3);
     // The worker gets the summary's text and the history's cells as they
     // stand now; nothing it touches is shared with this thread.
-    const PairSnapshot pair = PairSnapshot::take(summary_, grids_, b_);
+    const PairSnapshot pair = PairSnapshot::take(summary_, grids_, b_, tableEncoding_);
     emit saving();
     auto result = std::make_shared<SaveResult>(SaveResult::Running);
     const bool started = services_.work.start(tr("Saving the certificate"), [=, this] {
@@ -133,6 +133,7 @@ Certificates::SaveResult Certificates::writePair(QChar kind, const QString& prev
                                        .arg(error));
                 *result = SaveResult::Failed;
             } else {
+                tableEncoding_ = *pair.tableEncoding;
                 *result = afterPair(kind, summaryPath, tablePath);
             }
             emit saved(*result);

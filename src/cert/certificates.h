@@ -13,6 +13,7 @@
 #include "core/grids.h"
 #include "core/interfaces.h"
 #include "files/benchconfig.h"
+#include "files/tablefile.h"
 #include "measure/benchstate.h"
 
 namespace velmora::cert {
@@ -122,6 +123,9 @@ class Certificates : public QObject {
     DroneValues drone_;
     PhotoList photos_;
     bool tableRead_ = false;
+    // The table file last read or written and its encoding, which a save over
+    // it keeps without reading it again.
+    files::KnownEncoding tableEncoding_;
 };
 
 }  // namespace velmora::cert

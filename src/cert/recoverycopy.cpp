@@ -35,7 +35,7 @@ void RecoveryCopy::write() {
         }
         return;
     }
-    const PairSnapshot pair = PairSnapshot::take(summary_, grids_, b_);
+    const PairSnapshot pair = PairSnapshot::take(summary_, grids_, b_, tableEncoding_);
     const QString summaryFile = summaryPath();
     const QString tableFile = tablePath();
     work_.start(tr("Writing the recovery copy"), [=, this]() -> core::BackgroundWork::Apply {
@@ -43,7 +43,7 @@ void RecoveryCopy::write() {
         quint16 count = 0;  // the job's own counter is left alone
         const bool written = pair.write(summaryFile, tableFile, &count, &error);
         if (written) {
-            return {};
+            return [this, pair] { tableEncoding_ = *pair.tableEncoding; };
         }
         return [this, error] { emit failed(error); };
     });
@@ -53,6 +53,7 @@ void RecoveryCopy::remove() {
     again_ = false;
     work_.finish();
     removePair(summaryPath(), tablePath());
+    tableEncoding_ = {};
 }
 
 bool RecoveryCopy::exists() {

@@ -7,6 +7,7 @@
 #include "cert/summaryfile.h"
 #include "core/backgroundwork.h"
 #include "core/grids.h"
+#include "files/tablefile.h"
 #include "measure/benchstate.h"
 
 namespace velmora::cert {
@@ -59,6 +60,8 @@ class RecoveryCopy : public QObject {
     QString folder_;
     core::BackgroundWork work_;
     bool again_ = false;
+    // The copy's table as last written, so the next copy need not look into it.
+    files::KnownEncoding tableEncoding_;
 };
 
 }  // namespace velmora::cert

@@ -131,7 +131,7 @@ int runAnalyseCommand(const QStringList& args, QTextStream& out, QTextStream& er
     }
     core::Language shownIn;
     shownIn.apply(language);
-    files::TableRead read = files::readTable(table, core::GridCells(12, 1));
+    files::TableRead read = files::readTable(table, 12);
     if (!tableReadSaid(read, table, err)) {
         return 1;
     }

@@ -86,7 +86,7 @@ CertificateResult analyseCertificate(const CertificateFiles& files, const Settin
         return result;
     }
     const files::TableRead table =
-        files::readTableBytes(files.table, files.tablePath, core::GridCells(12, 1));
+        files::readTableBytes(files.table, files.tablePath, 12);
     if (!table.read) {
         result.problem = table.message.isEmpty()
                              ? ComparisonTexts::tr("%1 is not a table file")

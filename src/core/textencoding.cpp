@@ -42,7 +42,10 @@ DecodedText decodeText(const QByteArray& bytes) {
             TextEncoding::Windows1252};
 }
 
-QByteArray encodeText(const QString& text, TextEncoding encoding) {
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
+    if (used) {
+        *used = encoding;
+    }
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
         const bool little = encoding == TextEncoding::Utf16LE;
         QStringEncoder utf16(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
@@ -56,6 +59,9 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
             if (!windows.hasError()) {
                 return bytes;
             }
+        }
+        if (used) {
+            *used = TextEncoding::Utf8;
         }
         return text.toUtf8();
     }

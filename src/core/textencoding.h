@@ -24,8 +24,9 @@ DecodedText decodeText(const QByteArray& bytes);
 // The bytes of a text in that encoding (with the byte-order mark in front for
 // Utf8WithBom and both UTF-16 forms). A text that Windows-1252 cannot hold
 // whole (a Greek letter, a CJK name) is written in UTF-8 instead, so nothing
-// is lost; it then reads back as UTF-8.
-QByteArray encodeText(const QString& text, TextEncoding encoding);
+// is lost; it then reads back as UTF-8. *used, when given, gets the encoding
+// the bytes are in.
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
 
 // The encoding of the file at path, the one a save that replaces it keeps;
 // UTF-8 for a file that does not exist or cannot be read.

@@ -1,6 +1,26 @@
 #include "textgrid.h"
 
+#include "backgroundwork.h"
+
 namespace velmora::core {
+
+namespace {
+
+// Cells from this many on are freed on a worker; fewer cost less than
+// handing them over.
+constexpr qsizetype kFreedOnAWorker = 16 * 1024;
+
+// A long grid's cells that are let go (replaced, or rows removed) are freed
+// on a worker thread: a full history's texts take tens of milliseconds to
+// free.
+void letGo(GridCells cells) {
+    if (qsizetype(cells.rows()) * cells.columns() < kFreedOnAWorker) {
+        return;
+    }
+    workerPool().start([cells = std::move(cells)]() mutable { cells = GridCells(); });
+}
+
+}  // namespace
 
 bool GridCells::setCell(int column, int row, const QString& text) {
     if (!valid(column, row) || at(column, row).text == text) {
@@ -18,8 +38,9 @@ bool TextGrid::replaceCells(GridCells cells) {
         return false;
     }
     beginResetModel();
-    cells_ = std::move(cells);
+    std::swap(cells_, cells);
     endResetModel();
+    letGo(std::move(cells));
     return true;
 }
 
@@ -34,7 +55,16 @@ void TextGrid::setRows(int rows) {
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, old - 1);
-        cells_.setRows(rows);
+        if (qsizetype(old) * columns() < kFreedOnAWorker) {
+            cells_.setRows(rows);
+        } else {
+            // The rows kept get storage of their own; the old goes whole.
+            GridCells before;
+            before.columns_ = cells_.columns_;
+            before.cells_ = cells_.cells_.mid(0, qsizetype(rows) * cells_.columns_);
+            std::swap(cells_, before);
+            letGo(std::move(before));
+        }
         endRemoveRows();
     }
 }

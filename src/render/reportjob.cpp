@@ -1,6 +1,5 @@
 #include "reportjob.h"
 
-#include <QElapsedTimer>
 #include <QPagedPaintDevice>
 #include <algorithm>
 
@@ -12,24 +11,56 @@ ReportJob::ReportJob(report::ReportDocument document, QPagedPaintDevice& device,
     : QObject(parent), document_(std::move(document)), device_(device) {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &ReportJob::poll);
+    elapsed_.start();
 }
 
 ReportJob::~ReportJob() {
     abort();
 }
 
+double ReportJob::nowMs() const {
+    return clock_ ? double(clock_->tickMs()) : double(elapsed_.nsecsElapsed()) / 1e6;
+}
+
 bool ReportJob::begin() {
     painted_ = 0;
+    pageOpen_ = false;
     return painter_.begin(&device_);
+}
+
+void ReportJob::openPage() {
+    if (painted_ > 0) {
+        device_.newPage();
+    }
+    const double began = nowMs();
+    page_ = document_.page(painted_);
+    longestLayoutMs_ = std::max(longestLayoutMs_, nowMs() - began);
+    next_ = 0;
+    pageOpen_ = true;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void ReportJob::paintNext() {
+    if (next_ < page_.size()) {
+        paintOperation(painter_, page_.at(next_));
+        ++next_;
+    }
+    if (next_ >= page_.size()) {
+        pageOpen_ = false;
+        page_.clear();
+        ++painted_;
+    }
 }
 
 bool ReportJob::step(int pages) {
     for (int i = 0; i < pages && painted_ < pageCount(); ++i) {
-        if (painted_ > 0) {
-            device_.newPage();
+        if (!pageOpen_) {
+            openPage();
         }
-        paintPage(painter_, document_.page(painted_));
-        ++painted_;
+        const int page = painted_;
+        while (painted_ == page) {
+            paintNext();
+        }
     }
     return painted_ >= pageCount();
 }
@@ -55,16 +86,22 @@ void ReportJob::poll() {
         emit finished(end());
         return;
     }
-    QElapsedTimer slice;
-    slice.start();
-    // A page is begun only while the slice has room for the longest page
-    // painted so far; the first page of a slice always is.
-    do {
-        QElapsedTimer page;
-        page.start();
-        step(1);
-        longestPageMs_ = std::max(longestPageMs_, page.elapsed());
-    } while (painted_ < pageCount() && slice.elapsed() + longestPageMs_ < kSliceMs);
+    // The slice ends when its time is up, between two operations of a page
+    // if need be; a page's layout is begun only while there is room for the
+    // longest layout so far. The first step of a slice is always taken.
+    const double started = nowMs();
+    bool first = true;
+    while (painted_ < pageCount()) {
+        const double used = nowMs() - started;
+        if (!first && (used >= kSliceMs || (!pageOpen_ && used + longestLayoutMs_ >= kSliceMs))) {
+            break;
+        }
+        if (!pageOpen_) {
+            openPage();
+        }
+        paintNext();
+        first = false;
+    }
     emit progress(painted_, pageCount());
 }
 

@@ -71,57 +71,61 @@ QFont reportFont(double pointSize) {
 }
 
 void paintPage(QPainter& painter, const report::Page& page) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const report::Operation& o : page) {
+        paintOperation(painter, o);
+    }
+}
+
+void paintOperation(QPainter& painter, const report::Operation& o) {
     QPaintDevice* device = painter.device();
     const double sx = device->logicalDpiX() / double(report::kUnitsPerInch);
     const double sy = device->logicalDpiY() / double(report::kUnitsPerInch);
     auto map = [sx, sy](const QPoint& p) { return QPointF(p.x() * sx, p.y() * sy); };
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const report::Operation& o : page) {
-        switch (o.kind) {
-            case report::Operation::Text: {
-                if (o.text.isEmpty()) {
-                    break;
-                }
-                QFont font = reportFont(o.size);
-                const QFontMetricsF metrics(font, device);
-                // A shrunk text keeps the baseline of its full size.
-                const double baseline = map(o.at).y() + metrics.ascent();
-                const double width = metrics.horizontalAdvance(o.text);
-                const double room = o.maxWidth * sx;
-                if (o.maxWidth > 0 && width > room) {
-                    font.setPointSizeF(qMax(kSmallestPoints, o.size * room / width));
-                }
-                painter.setFont(font);
-                painter.setPen(fromBgr(o.colour));
-                painter.drawText(QPointF(o.at.x() * sx, baseline), o.text);
+    switch (o.kind) {
+        case report::Operation::Text: {
+            if (o.text.isEmpty()) {
                 break;
             }
-            case report::Operation::Line:
-                painter.setPen(QPen(fromBgr(o.colour), kRuleWidth * sx));
-                painter.drawLine(map(o.at), map(o.to));
-                break;
-            case report::Operation::Polyline: {
-                QPolygonF line;
-                line.reserve(o.points.size());
-                for (const QPoint& p : o.points) {
-                    line.append(map(p));
-                }
-                painter.setPen(QPen(fromBgr(o.colour), kChartLineWidth * sx, Qt::SolidLine,
-                                    Qt::RoundCap, Qt::RoundJoin));
-                painter.drawPolyline(line);
-                break;
+            QFont font = reportFont(o.size);
+            const QFontMetricsF metrics(font, device);
+            // A shrunk text keeps the baseline of its full size.
+            const double baseline = map(o.at).y() + metrics.ascent();
+            const double width = metrics.horizontalAdvance(o.text);
+            const double room = o.maxWidth * sx;
+            if (o.maxWidth > 0 && width > room) {
+                font.setPointSizeF(qMax(kSmallestPoints, o.size * room / width));
             }
-            case report::Operation::Picture: {
-                // A picture that cannot be read leaves its box empty; the
-                // caller has said so (pictureProblems).
-                const QImage image = PictureFile::load(o.text).image;
-                const QRectF box(map(o.at), map(o.to));
-                const QRectF target = fittedRect(QSizeF(image.size()), box, o.alignment);
-                if (!target.isEmpty()) {
-                    painter.drawImage(target, image);
-                }
-                break;
+            painter.setFont(font);
+            painter.setPen(fromBgr(o.colour));
+            painter.drawText(QPointF(o.at.x() * sx, baseline), o.text);
+            break;
+        }
+        case report::Operation::Line:
+            painter.setPen(QPen(fromBgr(o.colour), kRuleWidth * sx));
+            painter.drawLine(map(o.at), map(o.to));
+            break;
+        case report::Operation::Polyline: {
+            QPolygonF line;
+            line.reserve(o.points.size());
+            for (const QPoint& p : o.points) {
+                line.append(map(p));
             }
+            painter.setPen(QPen(fromBgr(o.colour), kChartLineWidth * sx, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(line);
+            break;
+        }
+        case report::Operation::Picture: {
+            // A picture that cannot be read leaves its box empty; the
+            // caller has said so (pictureProblems).
+            const QImage image = PictureFile::load(o.text).image;
+            const QRectF box(map(o.at), map(o.to));
+            const QRectF target = fittedRect(QSizeF(image.size()), box, o.alignment);
+            if (!target.isEmpty()) {
+                painter.drawImage(target, image);
+            }
+            break;
         }
     }
 }

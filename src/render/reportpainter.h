@@ -23,6 +23,9 @@ std::shared_ptr<const report::TextMetrics> reportMetrics();
 // same on every printer and in a PDF. A text with a width limit that would
 // run past it is drawn smaller, so it stays whole on the paper.
 void paintPage(QPainter& painter, const report::Page& page);
+// One operation of a page, as paintPage paints it (the painter's antialiasing
+// is paintPage's to set).
+void paintOperation(QPainter& painter, const report::Operation& operation);
 
 // The paper's width of a paged device in 1/600 inch.
 int pageWidthUnits(const QPagedPaintDevice& device);

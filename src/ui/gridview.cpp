@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 
 #include "ui/fieldbinder.h"
@@ -36,10 +37,13 @@ GridView::GridView(core::TextGrid& grid, QWidget* parent) : QTableView(parent), 
                     return;
                 }
                 // The columns are shared out anew only when a cell outgrows
-                // its own, so live values do not make them jump.
+                // its own, so live values do not make them jump. This runs
+                // for every sample: a cell well inside its column is passed
+                // by on its text's advance, only one near its edge measured.
                 for (int row = from.row(); row <= to.row(); ++row) {
                     for (int column = from.column(); column <= to.column(); ++column) {
-                        if (neededWidth(column, row) > columnWidth(column)) {
+                        if (nearItsEdge(column, row) &&
+                            neededWidth(column, row) > columnWidth(column)) {
                             fitWhole();
                             return;
                         }
@@ -69,12 +73,41 @@ int GridView::neededWidth(int column, int row) const {
     return sizeHintForIndex(index).width() + 2;
 }
 
-int GridView::neededWidth(int column) const {
-    int needed = 0;
-    for (int row = 0; row < qMin(proxy_.rowCount(), kMeasuredRows); ++row) {
-        needed = qMax(needed, neededWidth(column, row));
+bool GridView::nearItsEdge(int column, int row) const {
+    const QString text = proxy_.data(proxy_.index(row, column), Qt::DisplayRole).toString();
+    if (text.isEmpty()) {
+        return false;
     }
-    return needed;
+    // The item's margins as the style lays out a plain text cell, on both
+    // sides, and the two pixels neededWidth adds.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    return fontMetrics().horizontalAdvance(text) + margins + kEdgeSlack > columnWidth(column);
+}
+
+int GridView::neededWidth(int column) const {
+    return widestNeeded(column, 0, qMin(proxy_.rowCount(), kMeasuredRows) - 1);
+}
+
+int GridView::widestNeeded(int column, int firstRow, int lastRow) const {
+    // The cells of a column share the view's font and margins, so the text
+    // that advances furthest needs the most room: only its cell is measured
+    // as the view measures (a tenth of the cost for a long grid's rows).
+    const QFontMetrics metrics = fontMetrics();
+    int widestRow = -1;
+    int widest = -1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const QString text = proxy_.data(proxy_.index(row, column), Qt::DisplayRole).toString();
+        if (text.isEmpty()) {
+            continue;
+        }
+        const int advance = metrics.horizontalAdvance(text);
+        if (advance > widest) {
+            widest = advance;
+            widestRow = row;
+        }
+    }
+    return widestRow < 0 ? 0 : neededWidth(column, widestRow);
 }
 
 void GridView::setShownWhole(int rowHeight) {
@@ -128,10 +161,7 @@ int GridView::firstColumnLimit() const {
 
 void GridView::fitHeadings(int firstRow, int lastRow, int firstColumn, int lastColumn) {
     if (firstColumn == 0 && proxy_.columnCount() > 1) {
-        int needed = 0;
-        for (int row = firstRow; row <= lastRow; ++row) {
-            needed = qMax(needed, neededWidth(0, row));
-        }
+        const int needed = widestNeeded(0, firstRow, lastRow);
         const int width = qMin(needed, firstColumnLimit());
         if (width > columnWidth(0)) {
             setColumnWidth(0, width);

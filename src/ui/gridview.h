@@ -49,7 +49,14 @@ class GridView : public QTableView {
     // Shown whole: the height of every row, the columns shared out anew.
     void fitWhole();
     int neededWidth(int column, int row) const;
+    // Whether a cell's text comes within kEdgeSlack pixels of its column's
+    // edge, judged from its advance in the view's font (far cheaper than
+    // measuring the cell as the view does).
+    bool nearItsEdge(int column, int row) const;
+    static constexpr int kEdgeSlack = 8;
     int neededWidth(int column) const;
+    // What the widest text of a column's rows needs.
+    int widestNeeded(int column, int firstRow, int lastRow) const;
     ColourProxy proxy_;
     bool shownWhole_ = false;
 };

@@ -244,7 +244,7 @@ LiveCharts::LiveCharts(measure::Oscilloscope& scope, QWidget* parent)
     connect(redrawTimer_, &QTimer::timeout, this, &LiveCharts::redraw);
     redrawTimer_->start();
     retranslate();
-    redraw();
+    drawStale();
 }
 
 LiveCharts::~LiveCharts() = default;
@@ -304,6 +304,15 @@ QValueAxis* LiveCharts::verticalAxis(Chart chart) const {
 }
 
 void LiveCharts::redraw() {
+    // Charts out of sight (another tab shown) wait: handing Qt Charts a long
+    // sweep costs the window's thread several milliseconds a redraw, and the
+    // first tick after they show again draws what they missed.
+    if (isVisible()) {
+        drawStale();
+    }
+}
+
+void LiveCharts::drawStale() {
     for (SweepChart* chart : charts_) {
         if (chart->isStale(scope_)) {
             chart->draw(scope_);

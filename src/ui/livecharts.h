@@ -48,7 +48,8 @@ class LiveCharts : public QWidget {
   public slots:
     // The redraw timer's handler: copies the model's points into the series and
     // fits the vertical axes; does nothing when neither the model nor the pixel
-    // columns a long sweep was reduced to have changed.
+    // columns a long sweep was reduced to have changed, or while the charts are
+    // out of sight.
     void redraw();
     // The Freeze menu item: ticks or clears the box, which freezes the model.
     void setFrozen(bool frozen);
@@ -58,6 +59,9 @@ class LiveCharts : public QWidget {
     void frozenChanged(bool frozen);
 
   private:
+    // Draws every chart whose series or columns have changed.
+    void drawStale();
+
     QWidget* buildControls();
     void restartSweep(int period);
     void changePeriod(int samples);

@@ -25,6 +25,7 @@
 #include "ui/livecharts.h"
 #include "ui/overlays.h"
 #include "ui/pages.h"
+#include "ui/pagewarmup.h"
 #include "ui/powerpanel.h"
 #include "ui/reportprinting.h"
 #include "ui/resultchartspage.h"
@@ -533,6 +534,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         // link alone.
         activated_ = true;
         QTimer::singleShot(0, &app_, &app::Orchestrator::FormActivate);
+        // The other tabs are laid out while the window waits for the head.
+        (new PageWarmUp(*tabs_, this))->start();
     }
 }
 

@@ -57,6 +57,33 @@ TEST(TextGrid, TickCellsShowACheckBoxAndKeepTheirStateAsText) {
     EXPECT_FALSE(grid.setData(grid.index(2, 2), Qt::Checked, Qt::CheckStateRole));
 }
 
+// A long grid lets its old cells go to a worker: what it keeps is unchanged
+// and its own, and the cells given up are the ones freed, not shared ones.
+TEST(TextGrid, ALongGridShrunkOrReplacedKeepsWhatItKeeps) {
+    TextGrid grid(12, 4000);
+    grid.setCell(11, 2, QStringLiteral("kept"));
+    grid.setCellColours(11, 2, 0x0000FF, 0x00FF00);
+    grid.setCell(3, 3000, QStringLiteral("dropped"));
+    const GridCells before = grid.cells();
+    QSignalSpy removed(&grid, &QAbstractItemModel::rowsRemoved);
+    grid.setRows(3);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.cell(11, 2), QStringLiteral("kept"));
+    EXPECT_EQ(grid.textColour(11, 2), 0x0000FFu);
+    EXPECT_EQ(grid.cell(3, 3000), QString());
+    grid.setCell(11, 2, QStringLiteral("changed"));
+    EXPECT_EQ(before.cell(11, 2), QStringLiteral("kept"));  // the copy held elsewhere is whole
+    EXPECT_EQ(before.cell(3, 3000), QStringLiteral("dropped"));
+
+    EXPECT_TRUE(grid.replaceCells(before));
+    EXPECT_EQ(grid.rows(), 4000);
+    EXPECT_TRUE(grid.replaceCells(GridCells(12, 2)));
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(before.rows(), 4000);
+    EXPECT_EQ(before.cell(3, 3000), QStringLiteral("dropped"));
+}
+
 TEST(TextMemo, CapsItsLines) {
     TextMemo memo(3);
     for (int i = 0; i < 5; ++i) {

@@ -122,7 +122,10 @@ TEST_F(TableFileTest, ForeignShortAndLyingFiles) {
         "Tabella dati Velmora\nNome file: x\nNumero righe: 9\n"
         "a;b;c;d;e;f;g;h;i;j;k;l;\nm;n;o\n");
     lying.close();
-    core::TextGrid back(12, 1);
+    // Read over a filled history: the short row's missing cells are empty,
+    // not what the history held before.
+    core::TextGrid back(12, 3);
+    fill(back, 2);
     QString message;
     ASSERT_TRUE(LeggiTabella(path("l.vmt"), back, rows, &message));
     EXPECT_EQ(rows, 3);  // the two rows present, not the eight announced
@@ -175,6 +178,57 @@ TEST_F(TableFileTest, AccentedCellsKeepTheFilesEncoding) {
         EXPECT_EQ(saved.readAll().toStdString(), core::encodeText(text, c.saved).toStdString())
             << c.name;
     }
+}
+
+// A save over the table last read or written keeps the encoding it had then
+// without looking into the file again; a save over another file follows that
+// file's own encoding.
+TEST_F(TableFileTest, ASaveKeepsTheKnownEncodingOfTheSameFile) {
+    const QString text = QStringLiteral(
+        "Tabella dati Velmora\nNome file: x\nNumero righe: 2\n"
+        "0.00;;1000;0;0;10;10;100;0;0;0;Rumorosità;\n");
+    const auto put = [&](const char* name, core::TextEncoding encoding) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(core::encodeText(text, encoding));
+    };
+    const auto savedEncoding = [&](const char* name) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return core::decodeText(file.readAll()).encoding;
+    };
+    put("w.vmt", core::TextEncoding::Windows1252);
+    core::TextGrid grid(12, 1);
+    quint16 rows = 0;
+    KnownEncoding known;
+    ASSERT_TRUE(LeggiTabella(path("w.vmt"), grid, rows, nullptr, &known));
+    EXPECT_EQ(known.path, path("w.vmt"));
+    EXPECT_EQ(known.encoding, core::TextEncoding::Windows1252);
+
+    // The file changed behind the program's back: the save does not look.
+    put("w.vmt", core::TextEncoding::Utf16LE);
+    ASSERT_TRUE(SalvaTabellaDati(grid, rows, path("w.vmt"), nullptr, {}, &known));
+    EXPECT_EQ(savedEncoding("w.vmt"), core::TextEncoding::Windows1252);
+
+    // Written through a temporary that stands for it: the same.
+    put("w.vmt", core::TextEncoding::Utf16LE);
+    ASSERT_TRUE(SalvaTabellaDati(grid, rows, path("w.tmp"), nullptr, path("w.vmt"), &known));
+    EXPECT_EQ(savedEncoding("w.tmp"), core::TextEncoding::Windows1252);
+    EXPECT_EQ(known.path, path("w.vmt"));
+
+    // Another file keeps its own, and becomes the known one.
+    put("other.vmt", core::TextEncoding::Utf16BE);
+    ASSERT_TRUE(SalvaTabellaDati(grid, rows, path("other.vmt"), nullptr, {}, &known));
+    EXPECT_EQ(savedEncoding("other.vmt"), core::TextEncoding::Utf16BE);
+    EXPECT_EQ(known.path, path("other.vmt"));
+    EXPECT_EQ(known.encoding, core::TextEncoding::Utf16BE);
+
+    // A text the code page cannot hold goes out as UTF-8, and is known so.
+    known = {path("w.vmt"), core::TextEncoding::Windows1252};
+    grid.setCell(11, 1, QStringLiteral("Ω"));
+    ASSERT_TRUE(SalvaTabellaDati(grid, rows, path("w.vmt"), nullptr, {}, &known));
+    EXPECT_EQ(savedEncoding("w.vmt"), core::TextEncoding::Utf8);
+    EXPECT_EQ(known.encoding, core::TextEncoding::Utf8);
 }
 
 TEST_F(TableFileTest, GridExportAndCsv) {

@@ -160,6 +160,49 @@ TEST_F(RenderTest, AJobPaintsInStepsAndTellsItsProgress) {
     EXPECT_EQ(timedProgress.last().at(1).toInt(), 5);
 }
 
+// A clock on which every reading takes a millisecond: painting one operation
+// of a page then costs about a millisecond of the slice.
+class BusyClock final : public core::Clock {
+  public:
+    qint64 tickMs() const override { return ++tick_; }
+    QDateTime now() const override { return {}; }
+
+  private:
+    mutable qint64 tick_ = 0;
+};
+
+// A slice ends when its time is up, in the middle of a page if need be, and
+// the pages painted across slices make the same document.
+TEST_F(RenderTest, ASliceEndsWhenItsTimeIsUpWhateverThePage) {
+    fillHistory(200);  // page 1 and four table pages, each far over a slice
+    render::PdfFile file(path(QStringLiteral("sliced.pdf")));
+    QString error;
+    ASSERT_TRUE(file.open(QStringLiteral("t"), &error));
+    render::ReportJob job(document(), file.writer());
+    BusyClock clock;
+    job.setClock(&clock);
+    QSignalSpy finished(&job, &render::ReportJob::finished);
+    job.start();
+    job.poll();
+    EXPECT_EQ(job.pagesPainted(), 0);
+    EXPECT_LE(clock.tickMs(), 2 * render::ReportJob::kSliceMs);
+    int slices = 1;
+    while (finished.isEmpty() && slices < 10000) {
+        job.poll();
+        ++slices;
+    }
+    ASSERT_FALSE(finished.isEmpty());
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_GT(slices, 5 * 10);
+    ASSERT_TRUE(file.commit(&error));
+    const QString pdf = path(QStringLiteral("sliced.pdf"));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages: +5")));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* wanted : {"row 1", "row 53", "row 54", "row 200", "5"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(wanted))) << wanted;
+    }
+}
+
 // A certificate whose table file holds a short test: start, 60 rows, end.
 void writeTable(const QString& path) {
     QFile f(path);

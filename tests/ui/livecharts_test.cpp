@@ -126,6 +126,21 @@ TEST_F(LiveChartsTest, DrawnLinesHaveExactlyTheSeriesColours) {
     EXPECT_GT(red, 20);
 }
 
+TEST_F(LiveChartsTest, HiddenChartsWaitAndCatchUpWhenShownAgain) {
+    appendSamples(5);
+    charts.redraw();
+    charts.hide();
+    appendSamples(20, 5.0);
+    charts.redraw();
+    EXPECT_EQ(charts.series(Scope::LSPINTA)->count(), 5);
+    charts.show();
+    charts.redraw();
+    for (Scope::Series s : kAllSeries) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(charts.series(s)->points(), scope.points(s));
+    }
+}
+
 TEST_F(LiveChartsTest, ShortSweepsAreDrawnPointForPoint) {
     appendSamples(25);
     charts.redraw();
