@@ -85,8 +85,7 @@ CertificateResult analyseCertificate(const CertificateFiles& files, const Settin
     if (!readSummary(files, &result)) {
         return result;
     }
-    const files::TableRead table =
-        files::readTableBytes(files.table, files.tablePath, 12);
+    const files::TableRead table = files::readTableBytes(files.table, files.tablePath, 12);
     if (!table.read) {
         result.problem = table.message.isEmpty()
                              ? ComparisonTexts::tr("%1 is not a table file")
