@@ -34,10 +34,8 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
     if (depth_ > 0 || log_ == nullptr || receiver == nullptr || event == nullptr) {
         return ProbedApplication::notify(receiver, event);
     }
-    // Kept before the delivery: the receiver may not outlive it.
-    const QString name = receiver->objectName();
-    const char* className = receiver->metaObject()->className();
-    const QEvent::Type type = event->type();
+    // Named before the delivery: the receiver may not outlive it.
+    const QString name = core::StallProbe::deliveryName(*receiver, *event);
     const qint64 logBefore = log_->size();
     const qint64 began = clock_.nsecsElapsed();
 
@@ -55,10 +53,7 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
         if (!logged.isEmpty()) {
             stretch_.handler = logged;
         } else {
-            QObject stand;
-            stand.setObjectName(name.isEmpty() ? QString::fromLatin1(className) : name);
-            QEvent kind(type);
-            stretch_.handler = core::StallProbe::deliveryName(stand, kind);
+            stretch_.handler = name;
         }
     }
     return handled;

@@ -13,6 +13,7 @@
 #include "measure/units.h"
 #include "render/pdffile.h"
 #include "render/reportjob.h"
+#include "render/reportpainter.h"
 #include "report/chartpage.h"
 #include "report/reportdocument.h"
 #include "report/resultcharts.h"
@@ -61,8 +62,8 @@ void resetPeak() {
 void BM_ReportDocument(benchmark::State& state) {
     LongReport& r = longReport();
     for (auto _ : state) {
-        const report::ReportDocument d =
-            report::ReportDocument::build(r.fields, r.history, r.units, 4960);
+        const report::ReportDocument d = report::ReportDocument::build(
+            r.fields, r.history, r.units, 4960, render::reportMetrics());
         benchmark::DoNotOptimize(d.pageCount());
     }
 }
@@ -71,7 +72,7 @@ BENCHMARK(BM_ReportDocument)->Unit(benchmark::kMillisecond);
 void BM_LayOutEveryPage(benchmark::State& state) {
     LongReport& r = longReport();
     const report::ReportDocument d =
-        report::ReportDocument::build(r.fields, r.history, r.units, 4960);
+        report::ReportDocument::build(r.fields, r.history, r.units, 4960, render::reportMetrics());
     for (auto _ : state) {
         qsizetype operations = 0;
         for (int p = 0; p < d.pageCount(); ++p) {
@@ -95,7 +96,8 @@ void BM_LongReportPdf(benchmark::State& state) {
         render::PdfFile file(path);
         file.open(QStringLiteral("t"), nullptr);
         render::ReportJob job(
-            report::ReportDocument::build(r.fields, r.history, r.units, file.pageWidth()),
+            report::ReportDocument::build(r.fields, r.history, r.units, file.pageWidth(),
+                                          render::reportMetrics()),
             file.writer());
         job.begin();
         while (!job.step(1)) {
@@ -114,7 +116,7 @@ void BM_LongResultCharts(benchmark::State& state) {
     LongReport& r = longReport();
     for (auto _ : state) {
         const report::ResultCharts charts = report::buildResultCharts(r.history, r.fields, r.units);
-        benchmark::DoNotOptimize(report::chartPage(charts, QStringLiteral("t"), 4960).size());
+        benchmark::DoNotOptimize(report::chartPage(charts, 4960).size());
     }
 }
 BENCHMARK(BM_LongResultCharts)->Unit(benchmark::kMillisecond);

@@ -73,7 +73,15 @@ void StallProbe::finish() {
 QString StallProbe::deliveryName(const QObject& receiver, const QEvent& event) {
     QString name = receiver.objectName();
     if (name.isEmpty()) {
+        // An unnamed object (a chart's scene, a page's timer) is told by its
+        // class and the nearest named object it belongs to.
         name = QString::fromLatin1(receiver.metaObject()->className());
+        for (const QObject* owner = receiver.parent(); owner != nullptr; owner = owner->parent()) {
+            if (!owner->objectName().isEmpty()) {
+                name += QLatin1String(" in ") + owner->objectName();
+                break;
+            }
+        }
     }
     const char* kind = QMetaEnum::fromType<QEvent::Type>().valueToKey(event.type());
     return name + QLatin1Char('/') +

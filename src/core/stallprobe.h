@@ -35,7 +35,8 @@ class StallProbe {
     // The last line; later deliveries are no longer written.
     void finish();
 
-    // The receiver's name (its class where it has none) and the event's kind.
+    // The receiver's name (its class and its nearest named owner where it has
+    // none) and the event's kind.
     static QString deliveryName(const QObject& receiver, const QEvent& event);
 
     bool running() const { return running_; }

@@ -307,8 +307,28 @@ void LiveCharts::redraw() {
     // Charts out of sight (another tab shown) wait: handing Qt Charts a long
     // sweep costs the window's thread several milliseconds a redraw, and the
     // first tick after they show again draws what they missed.
-    if (isVisible()) {
-        drawStale();
+    if (isVisible() && !drawing_) {
+        drawFrom(0);
+    }
+}
+
+void LiveCharts::drawFrom(int first) {
+    drawing_ = false;
+    for (int c = first; c < kChartCount; ++c) {
+        if (!charts_[c]->isStale(scope_)) {
+            continue;
+        }
+        charts_[c]->draw(scope_);
+        if (c + 1 < kChartCount) {
+            drawing_ = true;
+            QTimer::singleShot(0, this, [this, c] {
+                drawing_ = false;
+                if (isVisible()) {
+                    drawFrom(c + 1);
+                }
+            });
+        }
+        return;
     }
 }
 

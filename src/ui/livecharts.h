@@ -49,8 +49,13 @@ class LiveCharts : public QWidget {
     // The redraw timer's handler: copies the model's points into the series and
     // fits the vertical axes; does nothing when neither the model nor the pixel
     // columns a long sweep was reduced to have changed, or while the charts are
-    // out of sight.
+    // out of sight. One chart is drawn at once; the next one that changed is
+    // drawn at the next turn of the event loop (Qt Charts lays a replaced series
+    // out at about a microsecond a point: five charts of a long sweep together
+    // held the window 10 to 25 ms).
     void redraw();
+    // Whether charts still wait for their turn in a redraw.
+    bool drawing() const { return drawing_; }
     // The Freeze menu item: ticks or clears the box, which freezes the model.
     void setFrozen(bool frozen);
 
@@ -61,6 +66,9 @@ class LiveCharts : public QWidget {
   private:
     // Draws every chart whose series or columns have changed.
     void drawStale();
+    // Draws the first changed chart from `first` on, and lets the next turn
+    // of the event loop go on after it.
+    void drawFrom(int first);
 
     QWidget* buildControls();
     void restartSweep(int period);
@@ -73,6 +81,7 @@ class LiveCharts : public QWidget {
     QLabel* periodLabel_ = nullptr;
     QCheckBox* freezeBox_ = nullptr;
     QTimer* redrawTimer_ = nullptr;
+    bool drawing_ = false;
 };
 
 }  // namespace velmora::ui

@@ -25,9 +25,11 @@ QColor fromBgr(quint32 bgr) {
 }
 
 // A longer series is drawn from the extremes of this many stretches of time:
-// two points for each pixel of the widest plot on a full-HD screen (the lower
-// charts' are about 900 pixels), fewer points for the charts to lay out.
-constexpr int kDrawnColumns = 1000;
+// about one stretch, its lowest and highest point, for each pixel of the
+// plots on a full-HD screen (the lower charts' are about 900 pixels, the
+// upper ones' 600), so no peak is lost and the charts have few points to lay
+// out and paint.
+constexpr int kDrawnColumns = 500;
 
 void fit(QValueAxis* axis, double low, double high) {
     const report::AxisTicks ticks = report::axisTicks(low, high);
@@ -65,7 +67,9 @@ ResultChartsPage::ResultChartsPage(app::Orchestrator& app, QWidget* parent)
             line->attachAxis(timeAxes_[c]);
             line->attachAxis(valueAxes_[c]);
             // After addSeries, which would otherwise apply the theme's colours.
-            line->setPen(QPen(fromBgr(s.colour), 1.5));
+            // One pixel wide: a wider line is drawn through the raster
+            // engine's general stroker, several times slower.
+            line->setPen(QPen(fromBgr(s.colour), 1.0));
             series_.append(line);
         }
         views_[c] = new QChartView(chart, chartArea_);
@@ -94,10 +98,13 @@ QList<QLineSeries*> ResultChartsPage::allSeries() const {
 
 void ResultChartsPage::ShowGraficiClick() {
     app_.AddLogbook(QStringLiteral("Visualizza certificato"));
-    emit showRequested();
     built_ = true;
     endedTestShown_ = true;
+    // Read before the page shows, so it shows its charts emptied rather than
+    // painting the last reading's five at once; the new ones follow a chart
+    // per turn of the event loop.
     rebuild();
+    emit showRequested();
 }
 
 void ResultChartsPage::testEnded() {
@@ -141,7 +148,11 @@ void ResultChartsPage::rebuild() {
     }
     // A history of many rows takes a tenth of a second to read: the cells as
     // they stand now are read on a worker thread, and the series are put in
-    // place when it is done, a chart at a time.
+    // place when it is done, a chart at a time. Until then the charts stand
+    // empty, and cost little to paint.
+    for (QLineSeries* line : series_) {
+        line->clear();
+    }
     building_ = new QFutureWatcher<report::ResultCharts>(this);
     connect(building_, &QFutureWatcherBase::finished, this, &ResultChartsPage::showBuilt);
     building_->setFuture(QtConcurrent::run(

@@ -1,11 +1,12 @@
 #include "stalelook.h"
 
-#include <QGraphicsEffect>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
 #include "app/linkfreshness.h"
 #include "ui/banner.h"
+#include "ui/windowstyle.h"
 
 namespace velmora::ui {
 
@@ -16,27 +17,50 @@ const QString kFadeName = QStringLiteral("staleFade");
 constexpr int kWashAlpha = 170;
 const QColor kBannerBack(0xFF, 0xD9, 0x66);
 const QColor kBannerText(0x20, 0x20, 0x20);
-// Draws the widget whole, then a wash of the window's colour over it. (An
-// opacity effect would let what lies behind show through, which for grids and
-// charts is not the window but black.)
-class FadeEffect : public QGraphicsEffect {
+// A wash of the window's colour laid over a live widget and all it holds:
+// the widget paints as always and the wash over it, a single fill. (An
+// opacity effect would let what lies behind show through, which for grids
+// and charts is not the window but black; an effect that drew the widget
+// into a picture first made each of its repaints several times dearer,
+// 20 to 30 ms for the Home tab's charts.) Clicks go through to the widget.
+class FadeWash : public QWidget {
   public:
-    FadeEffect(const QColor& window, QObject* parent) : QGraphicsEffect(parent), wash_(window) {
+    FadeWash(const QColor& window, QWidget& over) : QWidget(&over), wash_(window) {
         setObjectName(kFadeName);
         wash_.setAlpha(kWashAlpha);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        over.installEventFilter(this);
+        setGeometry(over.rect());
+    }
+
+    void cover() {
+        raise();
+        show();
     }
 
   protected:
-    void draw(QPainter* painter) override {
-        QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
-        painter->drawPixmap(offset, pixmap);
-        painter->fillRect(QRectF(offset, pixmap.deviceIndependentSize()), wash_);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        } else if (event->type() == QEvent::ChildAdded && isVisible()) {
+            raise();  // a part added later stays under the wash
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        fillInBands(&painter, event->rect(), wash_);
     }
 
   private:
     QColor wash_;
 };
+
+FadeWash* washOf(const QWidget& widget) {
+    return widget.findChild<FadeWash*>(kFadeName, Qt::FindDirectChildrenOnly);
+}
 }  // namespace
 
 StaleLook::StaleLook(app::LinkFreshness& freshness, QWidget& window, QWidget* bannerParent)
@@ -57,8 +81,8 @@ void StaleLook::markLive(QWidget* widget) {
 bool StaleLook::faded(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         if (w->property(kLiveProperty).toBool()) {
-            const QGraphicsEffect* effect = w->graphicsEffect();
-            return effect != nullptr && effect->objectName() == kFadeName && effect->isEnabled();
+            const FadeWash* wash = washOf(*w);
+            return wash != nullptr && !wash->isHidden();
         }
     }
     return false;
@@ -69,11 +93,14 @@ void StaleLook::showStale(bool stale) {
         if (!widget->property(kLiveProperty).toBool()) {
             continue;
         }
+        FadeWash* wash = washOf(*widget);
         if (stale) {
-            widget->setGraphicsEffect(
-                new FadeEffect(window_.palette().color(QPalette::Window), widget));
-        } else {
-            widget->setGraphicsEffect(nullptr);
+            if (wash == nullptr) {
+                wash = new FadeWash(window_.palette().color(QPalette::Window), *widget);
+            }
+            wash->cover();
+        } else if (wash != nullptr) {
+            wash->hide();
         }
     }
     if (stale) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -18,18 +19,6 @@ constexpr QColor kShade{0, 0, 0, 0x03};
 // Fusion's space above the frame, below the title when there is one.
 constexpr int kTopMargin = 3;
 
-// The raster engine hands a fill of more than about a hundred rows to its
-// pool of threads in slices and waits for them; bands this tall are filled
-// at once, which for a thin edge or a faint shade is far quicker.
-constexpr int kBandRows = 64;
-
-void fillInBands(QPainter* painter, const QRect& r, const QColor& colour) {
-    for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
-        painter->fillRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
-                          colour);
-    }
-}
-
 // A one-pixel outline along the inside of `r`.
 void outline(QPainter* painter, const QRect& r, const QColor& colour) {
     painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
@@ -40,12 +29,27 @@ void outline(QPainter* painter, const QRect& r, const QColor& colour) {
 
 }  // namespace
 
+void fillInBands(QPainter* painter, const QRect& r, const QColor& colour) {
+    // The raster engine hands a fill of more than about a hundred rows to
+    // its pool of threads in slices and waits for them; bands this tall are
+    // filled at once, which for a thin edge or a faint shade is far quicker.
+    constexpr int kBandRows = 64;
+    for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
+        painter->fillRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
+                          colour);
+    }
+}
+
 WindowStyle::WindowStyle(QStyle* base)
     : QProxyStyle(base),
       fusion_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
 
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+    if (element == PE_PanelLineEdit && fusion_) {
+        drawLineEditPanel(option, painter, widget);
+        return;
+    }
     if (element != PE_FrameGroupBox || !fusion_) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -65,6 +69,48 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     outline(painter, frame, kBorder);
     outline(painter, frame.adjusted(1, 1, -1, -1), kInnerLine);
     fillInBands(painter, frame.adjusted(2, 2, -2, -2), kShade);
+}
+
+void WindowStyle::drawLineEditPanel(const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const QSize size = option->rect.size();
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPalette& colours = option->palette;
+    if (frame == nullptr || size.isEmpty() || size.width() > 2000 || size.height() > 200 ||
+        colours.base().style() != Qt::SolidPattern) {
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+        return;
+    }
+    // Everything the panel's picture depends on: its size, state, frame,
+    // colours (the field's own, the window's its outline comes from, the
+    // highlight of a focused field), direction and the screen's pixel ratio.
+    // Fields that show the same colours share one picture.
+    const QString key = QStringLiteral("velmora-lineedit-%1x%2-%3-%4-%5-%6-%7-%8-%9-%10-%11")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(uint(option->state))
+                            .arg(frame->lineWidth)
+                            .arg(frame->midLineWidth)
+                            .arg(uint(frame->features))
+                            .arg(colours.color(QPalette::Base).rgba())
+                            .arg(colours.color(QPalette::Window).rgba())
+                            .arg(colours.color(QPalette::Highlight).rgba())
+                            .arg(int(option->direction))
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap((QSizeF(size) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        QStyleOptionFrame at = *frame;
+        at.rect = QRect(QPoint(), size);
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &p, widget);
+        p.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter->drawPixmap(option->rect.topLeft(), picture);
 }
 
 void WindowStyle::install() {

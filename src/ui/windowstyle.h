@@ -9,6 +9,9 @@ namespace velmora::ui {
 // the whole box, and the raster engine hands every fill taller than about a
 // hundred rows to its pool of threads in slices and waits for them: on the
 // settings tab that made a full repaint 17 ms instead of 6 on two cores.
+// A field's panel (Fusion strokes a rounded outline, anti-aliased, for each
+// one) is drawn once per size, state and colours into a picture that the
+// fields then share: the calibration tab's 110 fields took 10 ms to paint.
 // Other styles are left as they are.
 class WindowStyle : public QProxyStyle {
     Q_OBJECT
@@ -23,7 +26,14 @@ class WindowStyle : public QProxyStyle {
     static void install();
 
   private:
+    void drawLineEditPanel(const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const;
+
     bool fusion_;
 };
+
+// Fills `r` in bands of a few dozen rows: a taller fill is handed to the
+// raster engine's threads, which on a busy machine costs more than the fill.
+void fillInBands(QPainter* painter, const QRect& r, const QColor& colour);
 
 }  // namespace velmora::ui

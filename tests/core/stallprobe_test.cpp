@@ -96,6 +96,12 @@ TEST(StallProbeNames, NameTheReceiverOrItsClassAndTheEventKind) {
     EXPECT_EQ(StallProbe::deliveryName(unnamed, call), QStringLiteral("QObject/MetaCall"));
     const QEvent custom(static_cast<QEvent::Type>(QEvent::User + 7));
     EXPECT_EQ(StallProbe::deliveryName(unnamed, custom), QStringLiteral("QObject/1007"));
+    QObject page;
+    page.setObjectName(QStringLiteral("TabSheet7"));
+    QObject view(&page);
+    const QTimer scene(&view);
+    EXPECT_EQ(StallProbe::deliveryName(scene, call),
+              QStringLiteral("QTimer in TabSheet7/MetaCall"));
 }
 
 }  // namespace

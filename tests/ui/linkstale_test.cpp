@@ -61,6 +61,12 @@ class LinkStaleTest : public ::testing::Test {
         EXPECT_FALSE(StaleLook::faded(find<QWidget>(QStringLiteral("TrackBar1"))));
     }
     QString rate() { return find<QPushButton>(QStringLiteral("lfrequenzarx"))->text(); }
+    // A corner of the thrust chart, as the window shows it.
+    QRgb chartCorner() {
+        QWidget* chart =
+            find<LiveCharts>(QStringLiteral("oscilloscope"))->chartView(LiveCharts::Thrust);
+        return chart->grab().toImage().pixel(4, 4);
+    }
 
     QTemporaryDir dir;
     fakes::FakeClock clock;
@@ -82,6 +88,7 @@ TEST_F(LinkStaleTest, ASilentHeadGreysTheLiveValuesAndABannerCountsTheSecondsUnt
     EXPECT_NE(rate(), QStringLiteral("RX: 0 s/s"));
     const QStringList logbook = app.logbookMemo().lines();
     const int historyRows = app.bench().PUNTATORESTORICO;
+    const QRgb liveCorner = chartCorner();
 
     console.execute(QStringLiteral("silent on"));
     for (int s = 0; s < 12 && !banner->isVisible(); ++s) {
@@ -94,6 +101,13 @@ TEST_F(LinkStaleTest, ASilentHeadGreysTheLiveValuesAndABannerCountsTheSecondsUnt
     EXPECT_GE(seconds, 4);
     EXPECT_EQ(banner->message(), QStringLiteral("Nessun dato dalla testa da %1 s").arg(seconds));
     expectFaded(true);
+    // Drawn under a wash of the window's colour, two thirds of the way to it.
+    const QColor wash = window->palette().color(QPalette::Window);
+    const QRgb fadedCorner = chartCorner();
+    auto washed = [](int under, int wash) { return (under * (255 - 170) + wash * 170) / 255; };
+    EXPECT_NEAR(qRed(fadedCorner), washed(qRed(liveCorner), wash.red()), 3);
+    EXPECT_NEAR(qGreen(fadedCorner), washed(qGreen(liveCorner), wash.green()), 3);
+    EXPECT_NEAR(qBlue(fadedCorner), washed(qBlue(liveCorner), wash.blue()), 3);
     EXPECT_EQ(rate(), QStringLiteral("RX: 0 s/s"));
     second();
     EXPECT_EQ(banner->message(),
@@ -109,6 +123,7 @@ TEST_F(LinkStaleTest, ASilentHeadGreysTheLiveValuesAndABannerCountsTheSecondsUnt
     }
     EXPECT_FALSE(banner->isVisible());
     expectFaded(false);
+    EXPECT_EQ(chartCorner(), liveCorner);
     second();
     EXPECT_NE(rate(), QStringLiteral("RX: 0 s/s"));
     // What is recorded is as it was.

@@ -67,6 +67,15 @@ class LiveChartsTest : public ::testing::Test {
         }
     }
 
+    // A redraw and the turns of the event loop it takes to draw every chart.
+    void redraw() {
+        charts.redraw();
+        for (int turn = 0; turn < LiveCharts::kChartCount && charts.drawing(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(charts.drawing());
+    }
+
     double plotWidth(Scope::Series series) {
         return charts.series(series)->chart()->plotArea().width();
     }
@@ -110,7 +119,7 @@ TEST_F(LiveChartsTest, SeriesSitInTheirNamedChartsWithTheirColours) {
 TEST_F(LiveChartsTest, DrawnLinesHaveExactlyTheSeriesColours) {
     // With antialiasing off the pixels of a line carry the pen's colour unblended.
     appendConstant({10, 30, 0, 0, 0, 0, 0}, 20);
-    charts.redraw();
+    redraw();
     QChartView* view = charts.chartView(LiveCharts::Voltage);
     const QImage image = view->grab().toImage();
     int blue = 0;
@@ -128,13 +137,13 @@ TEST_F(LiveChartsTest, DrawnLinesHaveExactlyTheSeriesColours) {
 
 TEST_F(LiveChartsTest, HiddenChartsWaitAndCatchUpWhenShownAgain) {
     appendSamples(5);
-    charts.redraw();
+    redraw();
     charts.hide();
     appendSamples(20, 5.0);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(charts.series(Scope::LSPINTA)->count(), 5);
     charts.show();
-    charts.redraw();
+    redraw();
     for (Scope::Series s : kAllSeries) {
         SCOPED_TRACE(s);
         EXPECT_EQ(charts.series(s)->points(), scope.points(s));
@@ -143,14 +152,14 @@ TEST_F(LiveChartsTest, HiddenChartsWaitAndCatchUpWhenShownAgain) {
 
 TEST_F(LiveChartsTest, ShortSweepsAreDrawnPointForPoint) {
     appendSamples(25);
-    charts.redraw();
+    redraw();
     for (Scope::Series s : kAllSeries) {
         SCOPED_TRACE(s);
         EXPECT_EQ(charts.series(s)->points(), scope.points(s));
         EXPECT_EQ(charts.series(s)->count(), 25);
     }
     appendSamples(10, 5.0);
-    charts.redraw();
+    redraw();
     for (Scope::Series s : kAllSeries) {
         SCOPED_TRACE(s);
         EXPECT_EQ(charts.series(s)->points(), scope.points(s));
@@ -159,14 +168,18 @@ TEST_F(LiveChartsTest, ShortSweepsAreDrawnPointForPoint) {
 
 TEST_F(LiveChartsTest, LongSweepsAreDrawnFromTheExtremesOfEachPixelColumn) {
     appendLongestSweep();
-    charts.redraw();
+    redraw();
+    // A chart laid out again once its axis was fitted (a wider label, a
+    // narrower plot) is drawn again on its new columns at the next redraw.
+    redraw();
     for (Scope::Series s : kAllSeries) {
         SCOPED_TRACE(s);
         const QList<QPointF>& held = scope.points(s);
         const QList<QPointF> drawn = charts.series(s)->points();
         const double width = plotWidth(s);
         ASSERT_GT(width, 150.0);
-        EXPECT_LE(drawn.size(), 2 * std::ceil(width));
+        // A plot whose edge falls within a pixel touches one column more.
+        EXPECT_LE(drawn.size(), 2 * (std::ceil(width) + 1));
 
         // Drawn points are samples of the model, in the order they were taken.
         qsizetype next = 0;
@@ -196,15 +209,15 @@ TEST_F(LiveChartsTest, LongSweepsAreDrawnFromTheExtremesOfEachPixelColumn) {
 
 TEST_F(LiveChartsTest, AWiderPlotRedrawsLongSweepsWithMoreColumns) {
     appendLongestSweep();
-    charts.redraw();
+    redraw();
     const qsizetype narrow = charts.series(Scope::LPOTENZA)->count();
     QSignalSpy replaced(charts.series(Scope::LPOTENZA), &QXYSeries::pointsReplaced);
     charts.resize(1800, 500);
     QCoreApplication::processEvents();
-    charts.redraw();
+    redraw();
     EXPECT_EQ(replaced.count(), 1);
     EXPECT_GT(charts.series(Scope::LPOTENZA)->count(), narrow);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(replaced.count(), 1);
 }
 
@@ -224,17 +237,47 @@ TEST_F(LiveChartsTest, ReplacesOnlyWhenTheModelChanged) {
     const std::vector<int> none(Scope::kSeriesCount, 0);
     const std::vector<int> once(Scope::kSeriesCount, 1);
 
-    charts.redraw();
+    redraw();
     EXPECT_EQ(replacements(), none);
     appendSamples(3);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(replacements(), once);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(replacements(), once);
     freezeBox()->setChecked(true);
     appendSamples(3);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(replacements(), once);
+}
+
+TEST_F(LiveChartsTest, ARedrawDrawsOneChartATurnOfTheEventLoop) {
+    std::vector<std::unique_ptr<QSignalSpy>> replaced;
+    for (Scope::Series s : kAllSeries) {
+        replaced.push_back(
+            std::make_unique<QSignalSpy>(charts.series(s), &QXYSeries::pointsReplaced));
+    }
+    // How many series have been drawn.
+    auto drawn = [&] {
+        return std::count_if(replaced.begin(), replaced.end(),
+                             [](const auto& spy) { return spy->count() > 0; });
+    };
+    appendSamples(3);
+    charts.redraw();
+    EXPECT_EQ(drawn(), 2);  // the voltage chart's two series
+    EXPECT_TRUE(charts.drawing());
+    charts.redraw();  // the timer again before the next turn: nothing more
+    EXPECT_EQ(drawn(), 2);
+    const qsizetype perChart[] = {2, 1, 1, 1, 2};
+    qsizetype expected = 2;
+    for (int chart = 1; chart < LiveCharts::kChartCount; ++chart) {
+        QCoreApplication::processEvents();
+        expected += perChart[chart];
+        EXPECT_EQ(drawn(), expected) << "chart " << chart;
+    }
+    EXPECT_FALSE(charts.drawing());
+    for (const auto& spy : replaced) {
+        EXPECT_EQ(spy->count(), 1);
+    }
 }
 
 TEST_F(LiveChartsTest, AWrapEmptiesTheChartsAndTheHorizontalAxesFollowThePeriod) {
@@ -244,10 +287,10 @@ TEST_F(LiveChartsTest, AWrapEmptiesTheChartsAndTheHorizontalAxesFollowThePeriod)
         EXPECT_EQ(charts.horizontalAxis(c)->max(), 60.0);
     }
     appendSamples(40);
-    charts.redraw();
+    redraw();
     slider()->setValue(250);
     appendSamples(1);  // completes the sweep at once
-    charts.redraw();
+    redraw();
     for (Scope::Series s : kAllSeries) {
         EXPECT_EQ(charts.series(s)->count(), 0) << s;
     }
@@ -255,17 +298,17 @@ TEST_F(LiveChartsTest, AWrapEmptiesTheChartsAndTheHorizontalAxesFollowThePeriod)
         EXPECT_EQ(charts.horizontalAxis(c)->max(), 250.0) << c;
     }
     appendSamples(249);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(charts.series(Scope::LPOTENZA)->count(), 249);
     EXPECT_EQ(charts.series(Scope::LPOTENZA)->points().last().x(), 248.0);
     appendSamples(1);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(charts.series(Scope::LPOTENZA)->count(), 0);
 }
 
 TEST_F(LiveChartsTest, VoltageAxisIsFixedAndTheOthersFitTheSweep) {
     appendConstant({55, 55, 0, 0, 0, 0, 0}, 3);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(charts.verticalAxis(LiveCharts::Voltage)->min(), 0.0);
     EXPECT_EQ(charts.verticalAxis(LiveCharts::Voltage)->max(), 40.0);
 
@@ -284,7 +327,7 @@ TEST_F(LiveChartsTest, VoltageAxisIsFixedAndTheOthersFitTheSweep) {
     for (const auto& row : sweep) {
         SCOPED_TRACE(row.value);
         appendConstant({0, 0, 0, 0, row.value, 0, 0});
-        charts.redraw();
+        redraw();
         const QValueAxis* axis = charts.verticalAxis(LiveCharts::Thrust);
         EXPECT_EQ(axis->min(), 0.0);
         EXPECT_GT(axis->max(), row.lowestTop);
@@ -293,13 +336,13 @@ TEST_F(LiveChartsTest, VoltageAxisIsFixedAndTheOthersFitTheSweep) {
     slider()->setValue(120);
     appendConstant({0, 0, 0, 0, 3, 0, 0});  // wraps: the next sweep starts afresh
     appendConstant({0, 0, 0, 0, 3, 0, 0});
-    charts.redraw();
+    redraw();
     EXPECT_LE(charts.verticalAxis(LiveCharts::Thrust)->max(), 5.0);
 }
 
 TEST_F(LiveChartsTest, EachFittedAxisFollowsOnlyItsOwnSeries) {
     appendConstant({0, 0, 2, 30, 400, 7, 9});
-    charts.redraw();
+    redraw();
     const struct {
         LiveCharts::Chart chart;
         double peak;
@@ -340,7 +383,7 @@ TEST_F(LiveChartsTest, FreezeBoxAndMenuFreezeTheModel) {
     QTest::mouseClick(freezeBox(), Qt::LeftButton);
     EXPECT_TRUE(scope.frozen());
     appendSamples(5);
-    charts.redraw();
+    redraw();
     EXPECT_EQ(charts.series(Scope::LCORRENTE)->count(), 0);
 
     charts.setFrozen(false);  // the menu item

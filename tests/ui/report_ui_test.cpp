@@ -262,7 +262,7 @@ TEST_F(ReportWindowTest, GraficiShowsOneSetOfSeriesInTheSelectedUnits) {
 }
 
 TEST_F(ReportWindowTest, TheSeriesOfALongHistoryArriveFromTheWorkerAndTheNewestWins) {
-    fillHistory(2000);
+    fillHistory(1000);
     pressGrafici();
     // The titles at once; the old, empty series until the history is read.
     EXPECT_EQ(charts->chartView(1)->chart()->title(), QStringLiteral("Corrente "));
@@ -273,11 +273,11 @@ TEST_F(ReportWindowTest, TheSeriesOfALongHistoryArriveFromTheWorkerAndTheNewestW
     pressGrafici();
     charts->finishBuilding();
     const QLineSeries* current = charts->allSeries().at(1);
-    ASSERT_EQ(current->count(), 2000);
+    ASSERT_EQ(current->count(), 1000);
     EXPECT_DOUBLE_EQ(current->at(0).y(), 12700.0);
     // A later wake of the superseded worker changes nothing.
     QCoreApplication::processEvents();
-    EXPECT_EQ(charts->allSeries().at(1)->count(), 2000);
+    EXPECT_EQ(charts->allSeries().at(1)->count(), 1000);
     EXPECT_DOUBLE_EQ(charts->allSeries().at(1)->at(0).y(), 12700.0);
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 
 #include "ui/windowstyle.h"
 
@@ -53,6 +55,59 @@ TEST(WindowStyleTest, TheGroupBoxFrameLooksAsFusionDrawsIt) {
         ASSERT_EQ(drawn.size(), expected.size());
         EXPECT_LE(largestDifference(drawn, expected), 2);
     }
+}
+
+// A field's panel drawn over the window's colour, as a line edit asks for it.
+QImage lineEditPanel(const QStyle& style, QStyle::State state, const QColor& base) {
+    QImage image(220, 30, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionFrame option;
+    option.rect = QRect(4, 3, 200, 22);
+    option.state = state;
+    option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+    option.palette = style.standardPalette();
+    option.palette.setColor(QPalette::Base, base);
+    image.fill(option.palette.color(QPalette::Window));
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter);
+    return image;
+}
+
+// The fields' panels come from pictures kept per size, state and colours; each
+// looks as Fusion draws it, corners included, drawn anew or from the picture.
+TEST(WindowStyleTest, AFieldsPanelLooksAsFusionDrawsIt) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    WindowStyle window(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStyle::State enabled = QStyle::State_Enabled | QStyle::State_Sunken;
+    const struct {
+        const char* what;
+        QStyle::State state;
+        QColor base;
+    } cases[] = {{"plain", enabled, Qt::white},
+                 {"focused", enabled | QStyle::State_HasFocus, Qt::white},
+                 {"read-only", enabled | QStyle::State_ReadOnly, Qt::white},
+                 {"disabled", QStyle::State_Sunken, Qt::white},
+                 {"in alarm", enabled, QColor(0xFF, 0x40, 0x40)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage expected = lineEditPanel(*fusion, c.state, c.base);
+        for (int time = 0; time < 2; ++time) {
+            const QImage drawn = lineEditPanel(window, c.state, c.base);
+            int largest = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb p = drawn.pixel(x, y);
+                    const QRgb q = expected.pixel(x, y);
+                    largest =
+                        std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+                }
+            }
+            EXPECT_LE(largest, 2) << "drawn " << (time == 0 ? "anew" : "from the picture");
+        }
+    }
+    // Another colour is another picture, not the last one's.
+    EXPECT_NE(lineEditPanel(window, enabled, Qt::yellow).pixel(100, 14),
+              lineEditPanel(window, enabled, Qt::white).pixel(100, 14));
 }
 
 }  // namespace
