@@ -13,6 +13,41 @@ struct IniFile::Data {
     CSimpleIniA ini{/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false};
 };
 
+namespace {
+
+// A section or key name as the UTF-8 text SimpleIni compares. The names the
+// program asks for are short ASCII: those are copied into a buffer of their
+// own, anything else is encoded as usual.
+class Utf8Name {
+  public:
+    explicit Utf8Name(const QString& name) {
+        const qsizetype n = name.size();
+        bool ascii = n < qsizetype(sizeof buffer_);
+        for (qsizetype i = 0; ascii && i < n; ++i) {
+            const char16_t c = name.at(i).unicode();
+            ascii = c != 0 && c < 0x80;
+            buffer_[i] = char(c);
+        }
+        if (ascii) {
+            buffer_[n] = '\0';
+            text_ = buffer_;
+        } else {
+            spill_ = name.toUtf8();
+            text_ = spill_.constData();
+        }
+    }
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+    const char* get() const { return text_; }
+
+  private:
+    char buffer_[96];
+    QByteArray spill_;
+    const char* text_ = nullptr;
+};
+
+}  // namespace
+
 IniFile::IniFile() : data_(std::make_unique<Data>()) {
     data_->ini.SetSpaces(false);
 }
@@ -64,13 +99,11 @@ bool IniFile::save(const QString& path) {
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const {
-    return data_->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) !=
-           nullptr;
+    return data_->ini.GetValue(Utf8Name(section).get(), Utf8Name(key).get(), nullptr) != nullptr;
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
-    const char* v =
-        data_->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    const char* v = data_->ini.GetValue(Utf8Name(section).get(), Utf8Name(key).get(), nullptr);
     return v == nullptr ? fallback : QString::fromUtf8(v);
 }
 
