@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include <QStringEncoder>
+
 #include "files/fileaccess.h"
 
 #define SI_NO_CONVERSION
@@ -16,20 +18,14 @@ struct IniFile::Data {
 namespace {
 
 // A section or key name as the UTF-8 text SimpleIni compares. The names the
-// program asks for are short ASCII: those are copied into a buffer of their
-// own, anything else is encoded as usual.
+// program asks for are short: those are encoded into a buffer of their own
+// rather than a new array.
 class Utf8Name {
   public:
     explicit Utf8Name(const QString& name) {
-        const qsizetype n = name.size();
-        bool ascii = n < qsizetype(sizeof buffer_);
-        for (qsizetype i = 0; ascii && i < n; ++i) {
-            const char16_t c = name.at(i).unicode();
-            ascii = c != 0 && c < 0x80;
-            buffer_[i] = char(c);
-        }
-        if (ascii) {
-            buffer_[n] = '\0';
+        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        if (utf8.requiredSpace(name.size()) < qsizetype(sizeof buffer_)) {
+            *utf8.appendToBuffer(buffer_, name) = '\0';
             text_ = buffer_;
         } else {
             spill_ = name.toUtf8();
