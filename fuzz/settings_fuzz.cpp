@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ensureApplication("settings_fuzz");
     fuzz::Program& program = fuzz::program();
     files::IniFile ini;
-    if (!ini.loadText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))) {
+    if (!ini.loadText(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))) {
         return 0;
     }
     app::Orchestrator& app = program.app();

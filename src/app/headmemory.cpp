@@ -156,7 +156,7 @@ void HeadMemory::memoryFrame(const QString&, const link::MemoryFrame& memory) {
     core::TextGrid& grid = ctx_.grids[kGrid];
     for (int row = 1; row <= 25; ++row) {
         const quint16 word = memory.words[row - 1];
-        grid.setCell(1, row, QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')).toUpper());
+        grid.setCell(1, row, link::hexWord(word));
         grid.setCell(2, row, signedWord(word));
     }
     if (memory.identity) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <cstdio>
 
 #include "core/numberformat.h"
 #include "link/conversions.h"
@@ -76,8 +77,14 @@ struct Translate {
     Q_DECLARE_TR_FUNCTIONS(velmora::cert::SummaryFile)
 };
 
-QString hex2(int n) {
-    return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
+// Numbered keys: the prefix, then the row (and the column) as two upper-case
+// hex digits each. Made in a buffer of their own, as every cell takes one.
+QString numberedKey(const char* prefix, int row, int column = -1) {
+    char key[64];
+    const int n = column < 0 ? std::snprintf(key, sizeof key, "%s%02X", prefix, unsigned(row))
+                             : std::snprintf(key, sizeof key, "%s%02X%02X", prefix, unsigned(row),
+                                             unsigned(column));
+    return QString::fromLatin1(key, qsizetype(std::clamp(n, 0, int(sizeof key) - 1)));
 }
 QString text(const char* s) {
     return QString::fromUtf8(s);
@@ -95,7 +102,7 @@ QList<std::pair<QString, QString>> readKeys() {
     for (const GridKeys& g : kGridKeys) {
         for (int column = 0; column <= g.lastColumn; ++column) {
             for (int row = 1; row <= g.lastRow; ++row) {
-                keys.append({kCertificate, text(g.prefix) + hex2(row) + hex2(column)});
+                keys.append({kCertificate, numberedKey(g.prefix, row, column)});
             }
         }
     }
@@ -104,12 +111,12 @@ QList<std::pair<QString, QString>> readKeys() {
     }
     for (int row = 1; row <= 13; ++row) {
         for (const char* prefix : {"LiveValue", "NominalValue", "MaxValue"}) {
-            keys.append({kCertificate, text(prefix) + hex2(row)});
+            keys.append({kCertificate, numberedKey(prefix, row)});
         }
     }
     for (int row = 0; row <= 9; ++row) {
-        keys.append({kCertificate, QStringLiteral("Pic") + hex2(row)});
-        keys.append({kCertificate, QStringLiteral("Picd") + hex2(row)});
+        keys.append({kCertificate, numberedKey("Pic", row)});
+        keys.append({kCertificate, numberedKey("Picd", row)});
     }
     return keys;
 }
@@ -131,7 +138,7 @@ void SummaryFile::write(files::IniFile& ini) const {
         const core::TextGrid& grid = grids_[text(g.grid)];
         for (int column = 0; column <= g.lastColumn; ++column) {
             for (int row = 1; row <= g.lastRow; ++row) {
-                ini.setValue(kCertificate, text(g.prefix) + hex2(row) + hex2(column),
+                ini.setValue(kCertificate, numberedKey(g.prefix, row, column),
                              grid.cell(column, row));
             }
         }
@@ -141,15 +148,14 @@ void SummaryFile::write(files::IniFile& ini) const {
     }
     const core::TextGrid& measures = grids_[QStringLiteral("DBMEASURES")];
     for (int row = 1; row <= 13; ++row) {
-        ini.setValue(kCertificate, QStringLiteral("LiveValue") + hex2(row), measures.cell(1, row));
-        ini.setValue(kCertificate, QStringLiteral("NominalValue") + hex2(row),
-                     measures.cell(2, row));
-        ini.setValue(kCertificate, QStringLiteral("MaxValue") + hex2(row), measures.cell(3, row));
+        ini.setValue(kCertificate, numberedKey("LiveValue", row), measures.cell(1, row));
+        ini.setValue(kCertificate, numberedKey("NominalValue", row), measures.cell(2, row));
+        ini.setValue(kCertificate, numberedKey("MaxValue", row), measures.cell(3, row));
     }
     const core::TextGrid& photos = grids_[QStringLiteral("ListaFoto")];
     for (int row = 0; row <= 9; ++row) {
-        ini.setValue(kCertificate, QStringLiteral("Pic") + hex2(row), photos.cell(0, row));
-        ini.setValue(kCertificate, QStringLiteral("Picd") + hex2(row), photos.cell(1, row));
+        ini.setValue(kCertificate, numberedKey("Pic", row), photos.cell(0, row));
+        ini.setValue(kCertificate, numberedKey("Picd", row), photos.cell(1, row));
     }
 }
 
@@ -177,9 +183,8 @@ void SummaryFile::read(const files::IniFile& ini,
         core::TextGrid& grid = grids_[text(g.grid)];
         for (int column = 0; column <= g.lastColumn; ++column) {
             for (int row = 1; row <= g.lastRow; ++row) {
-                grid.setCell(
-                    column, row,
-                    ini.value(kCertificate, text(g.prefix) + hex2(row) + hex2(column), {}));
+                grid.setCell(column, row,
+                             ini.value(kCertificate, numberedKey(g.prefix, row, column), {}));
             }
         }
     }
@@ -188,17 +193,14 @@ void SummaryFile::read(const files::IniFile& ini,
     }
     core::TextGrid& measures = grids_[QStringLiteral("DBMEASURES")];
     for (int row = 1; row <= 13; ++row) {
-        measures.setCell(1, row,
-                         ini.value(kCertificate, QStringLiteral("LiveValue") + hex2(row), {}));
-        measures.setCell(2, row,
-                         ini.value(kCertificate, QStringLiteral("NominalValue") + hex2(row), {}));
-        measures.setCell(3, row,
-                         ini.value(kCertificate, QStringLiteral("MaxValue") + hex2(row), {}));
+        measures.setCell(1, row, ini.value(kCertificate, numberedKey("LiveValue", row), {}));
+        measures.setCell(2, row, ini.value(kCertificate, numberedKey("NominalValue", row), {}));
+        measures.setCell(3, row, ini.value(kCertificate, numberedKey("MaxValue", row), {}));
     }
     core::TextGrid& photos = grids_[QStringLiteral("ListaFoto")];
     for (int row = 0; row <= 9; ++row) {
-        photos.setCell(0, row, ini.value(kCertificate, QStringLiteral("Pic") + hex2(row), {}));
-        photos.setCell(1, row, ini.value(kCertificate, QStringLiteral("Picd") + hex2(row), {}));
+        photos.setCell(0, row, ini.value(kCertificate, numberedKey("Pic", row), {}));
+        photos.setCell(1, row, ini.value(kCertificate, numberedKey("Picd", row), {}));
     }
 }
 

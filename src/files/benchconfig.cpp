@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/language.h"
 #include "core/numberformat.h"
@@ -87,11 +89,12 @@ const char* const kEquipment[12] = {"CheckBox1", "CheckBox2",  "CheckBox3", "Che
                                     "CheckBox9", "CheckBox10", "Newrele",   "F4en4"};
 
 // Grid keys: a prefix and two upper-case hex digits each of row and column.
+// Made in a buffer of its own, as every cell of the grids takes one.
 QString cellKey(const char* prefix, int row, int column) {
-    return QLatin1String(prefix) + QStringLiteral("%1%2")
-                                       .arg(row, 2, 16, QLatin1Char('0'))
-                                       .arg(column, 2, 16, QLatin1Char('0'))
-                                       .toUpper();
+    char key[64];
+    const int n =
+        std::snprintf(key, sizeof key, "%s%02X%02X", prefix, unsigned(row), unsigned(column));
+    return QString::fromLatin1(key, qsizetype(std::clamp(n, 0, int(sizeof key) - 1)));
 }
 
 QString text(const char* name) {

@@ -66,13 +66,16 @@ bool readWholeFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QStr
     errno = 0;
     // The size may have changed since it was asked: read in pieces up to one
     // byte more than allowed, to tell (asking for the largest size at once
-    // would reserve all of it).
+    // would reserve all of it). Up to the size asked and one byte more, the
+    // pieces are no larger than that: each read reserves what it asks for.
     QByteArray read;
     if (file.open(QIODevice::ReadOnly)) {
         constexpr qint64 kPiece = 64 * 1024;
-        read.reserve(std::min(info.size(), maxBytes) + 1);
+        const qint64 expected = std::min(info.size(), maxBytes) + 1;
+        read.reserve(expected);
         while (read.size() <= maxBytes) {
-            const QByteArray piece = file.read(std::min(kPiece, maxBytes + 1 - read.size()));
+            const qint64 upTo = read.size() < expected ? expected : maxBytes + 1;
+            const QByteArray piece = file.read(std::min(kPiece, upTo - read.size()));
             if (piece.isEmpty()) {
                 break;
             }

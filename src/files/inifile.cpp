@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include <QStringEncoder>
+
 #include "files/fileaccess.h"
 
 #define SI_NO_CONVERSION
@@ -12,6 +14,35 @@ struct IniFile::Data {
     // The case-insensitive flavour, multi-line values off, no repeated keys.
     CSimpleIniA ini{/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false};
 };
+
+namespace {
+
+// A section or key name as the UTF-8 text SimpleIni compares. The names the
+// program asks for are short: those are encoded into a buffer of their own
+// rather than a new array.
+class Utf8Name {
+  public:
+    explicit Utf8Name(const QString& name) {
+        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        if (utf8.requiredSpace(name.size()) < qsizetype(sizeof buffer_)) {
+            *utf8.appendToBuffer(buffer_, name) = '\0';
+            text_ = buffer_;
+        } else {
+            spill_ = name.toUtf8();
+            text_ = spill_.constData();
+        }
+    }
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+    const char* get() const { return text_; }
+
+  private:
+    char buffer_[96];
+    QByteArray spill_;
+    const char* text_ = nullptr;
+};
+
+}  // namespace
 
 IniFile::IniFile() : data_(std::make_unique<Data>()) {
     data_->ini.SetSpaces(false);
@@ -64,13 +95,11 @@ bool IniFile::save(const QString& path) {
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const {
-    return data_->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) !=
-           nullptr;
+    return data_->ini.GetValue(Utf8Name(section).get(), Utf8Name(key).get(), nullptr) != nullptr;
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
-    const char* v =
-        data_->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    const char* v = data_->ini.GetValue(Utf8Name(section).get(), Utf8Name(key).get(), nullptr);
     return v == nullptr ? fallback : QString::fromUtf8(v);
 }
 

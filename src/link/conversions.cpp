@@ -83,7 +83,16 @@ QString txttohex(const QString& text) {
     // Keep the low 16 bits of the whole number, two's complement for negatives.
     const double wrapped = std::fmod(value, 65536.0);
     const auto word = static_cast<quint16>(static_cast<qint64>(wrapped) & 0xFFFF);
-    return QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')).toUpper();
+    return hexWord(word);
+}
+
+QString hexWord(quint16 word) {
+    // Written straight into the string: the head's memory shows 24 of them
+    // at every read.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const char text[4] = {kDigits[(word >> 12) & 0xF], kDigits[(word >> 8) & 0xF],
+                          kDigits[(word >> 4) & 0xF], kDigits[word & 0xF]};
+    return QString::fromLatin1(text, 4);
 }
 
 qint32 HEXTODEC(const QString& text) {

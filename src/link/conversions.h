@@ -27,6 +27,8 @@ QString invalidNumberMessage(const QString& text);
 
 // Low 16 bits of the truncated number as exactly four upper-case hex digits.
 QString txttohex(const QString& text);
+// A 16-bit word as four upper-case hex digits ("00CD").
+QString hexWord(quint16 word);
 
 // Reads hex digits from the last character; any other character counts 0 but
 // keeps its place.

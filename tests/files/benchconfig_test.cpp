@@ -381,6 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Bench& b) { return param(b, 9); }, ""},
         OutOfRange{"HeadParameterNegative", "[Bench]\nParamTesta0902=-5\n",
                    [](const Bench& b) { return param(b, 9); }, "-5"},
+        OutOfRange{"HeadParameterRowInHexLetters", "[Bench]\nParamTesta0A02=123\n",
+                   [](const Bench& b) { return param(b, 10); }, "123"},
         OutOfRange{"HugeOffset", "[Measure]\nOS1=" + kHugeReal + "\n",
                    [](const Bench& b) { return number(b.state.OFFSETF1); }, "0"},
         OutOfRange{"HugeDroneWeight", "[Measure]\nPesoDrone=" + kHugeReal + "\n",

@@ -54,6 +54,15 @@ TEST(Txttohex, KeepsTheLowSixteenBitsAsFourUpperCaseDigits) {
     }
 }
 
+TEST(HexWord, IsFourUpperCaseDigits) {
+    const std::pair<quint16, const char*> cases[] = {
+        {0, "0000"}, {0xCD, "00CD"}, {0xA5F0, "A5F0"}, {0x1234, "1234"}, {0xFFFF, "FFFF"},
+    };
+    for (const auto& [word, hex] : cases) {
+        EXPECT_EQ(hexWord(word), QLatin1String(hex)) << hex;
+    }
+}
+
 TEST(Hextodec, CountsHexDigitsByPlaceAndAnythingElseAsZero) {
     const std::pair<const char*, qint32> cases[] = {
         {"00ff", 255}, {"00FF", 255}, {"1G", 16}, {"FFFF", 65535}, {"1234", 4660},
