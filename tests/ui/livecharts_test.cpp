@@ -76,6 +76,16 @@ class LiveChartsTest : public ::testing::Test {
         ASSERT_FALSE(charts.drawing());
     }
 
+    // A spy on each series' replacements, in the order of kAllSeries.
+    std::vector<std::unique_ptr<QSignalSpy>> spyOnReplacements() {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (Scope::Series s : kAllSeries) {
+            spies.push_back(
+                std::make_unique<QSignalSpy>(charts.series(s), &QXYSeries::pointsReplaced));
+        }
+        return spies;
+    }
+
     double plotWidth(Scope::Series series) {
         return charts.series(series)->chart()->plotArea().width();
     }
@@ -222,11 +232,7 @@ TEST_F(LiveChartsTest, AWiderPlotRedrawsLongSweepsWithMoreColumns) {
 }
 
 TEST_F(LiveChartsTest, ReplacesOnlyWhenTheModelChanged) {
-    std::vector<std::unique_ptr<QSignalSpy>> replaced;
-    for (Scope::Series s : kAllSeries) {
-        replaced.push_back(
-            std::make_unique<QSignalSpy>(charts.series(s), &QXYSeries::pointsReplaced));
-    }
+    const std::vector<std::unique_ptr<QSignalSpy>> replaced = spyOnReplacements();
     auto replacements = [&] {
         std::vector<int> counts;
         for (const auto& spy : replaced) {
@@ -251,11 +257,7 @@ TEST_F(LiveChartsTest, ReplacesOnlyWhenTheModelChanged) {
 }
 
 TEST_F(LiveChartsTest, ARedrawDrawsOneChartATurnOfTheEventLoop) {
-    std::vector<std::unique_ptr<QSignalSpy>> replaced;
-    for (Scope::Series s : kAllSeries) {
-        replaced.push_back(
-            std::make_unique<QSignalSpy>(charts.series(s), &QXYSeries::pointsReplaced));
-    }
+    const std::vector<std::unique_ptr<QSignalSpy>> replaced = spyOnReplacements();
     // How many series have been drawn.
     auto drawn = [&] {
         return std::count_if(replaced.begin(), replaced.end(),
