@@ -43,7 +43,7 @@ class FadeWash : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             setGeometry(static_cast<QWidget*>(watched)->rect());
-        } else if (event->type() == QEvent::ChildAdded && isVisible()) {
+        } else if (event->type() == QEvent::ChildAdded && !isHidden()) {
             raise();  // a part added later stays under the wash
         }
         return false;
@@ -58,8 +58,10 @@ class FadeWash : public QWidget {
     QColor wash_;
 };
 
+// The wash laid over a widget, if it was ever faded.
 FadeWash* washOf(const QWidget& widget) {
-    return widget.findChild<FadeWash*>(kFadeName, Qt::FindDirectChildrenOnly);
+    return static_cast<FadeWash*>(
+        widget.findChild<QWidget*>(kFadeName, Qt::FindDirectChildrenOnly));
 }
 }  // namespace
 
