@@ -22,7 +22,7 @@ namespace velmora::render {
 class ReportJob : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kSliceMs = 8;
+    static constexpr int kSliceMs = 5;
 
     ReportJob(report::ReportDocument document, QPagedPaintDevice& device,
               QObject* parent = nullptr);
