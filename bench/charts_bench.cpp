@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/offscreen.h"
 #include "measure/oscilloscope.h"
 #include "ui/livecharts.h"
 
@@ -179,9 +180,7 @@ BENCHMARK(BM_ReplaceWholeSweepReference)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    velmora::core::drawWithoutScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

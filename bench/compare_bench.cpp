@@ -17,6 +17,7 @@
 #ifdef VELMORA_BENCH_COMPARE_PAGE
 #include "app/orchestrator.h"
 #include "core/batchprompts.h"
+#include "core/offscreen.h"
 #include "core/systemclock.h"
 #include "ui/comparepage.h"
 #endif
@@ -132,9 +133,7 @@ BENCHMARK(BM_ShowEightComparedCertificates)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    core::drawWithoutScreen();
 #ifdef VELMORA_BENCH_COMPARE_PAGE
     TimedApplication application(argc, argv);
 #else

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/offscreen.h"
 #include "core/systemclock.h"
 #include "labserver/labserver.h"
 #include "postgrescluster.h"
@@ -189,9 +190,7 @@ void measureEngine(const QString& engine, const DatabaseAddress& address) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    core::drawWithoutScreen();
     QGuiApplication application(argc, argv);
     out << "| Engine | 100,000 seeded | List, page 1 | List, page 1000 | Search, 1 hit | "
            "Search, 20,000 hits | 65,535-row table stored | 20 benches at once |\n"

@@ -9,6 +9,7 @@
 #include "longhistory.h"
 
 #include "core/fieldstore.h"
+#include "core/offscreen.h"
 #include "core/textgrid.h"
 #include "measure/units.h"
 #include "render/pdffile.h"
@@ -124,9 +125,7 @@ BENCHMARK(BM_LongResultCharts)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    core::drawWithoutScreen();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,6 +19,7 @@
 
 #include "app/orchestrator.h"
 #include "app/ports.h"
+#include "core/offscreen.h"
 #include "core/stallprobe.h"
 #include "core/systemclock.h"
 #include "helperprocesses.h"
@@ -170,9 +171,7 @@ Verdict printTable(const QList<bench::ActionResult>& results, const QString& loa
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    core::drawWithoutScreen();
     bench::MeteredApplication application(argc, argv);
     // The window closes at the exit; the session still reports it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,7 @@
 #include "cli/commonoptions.h"
 #include "compare/comparisonexport.h"
 #include "core/language.h"
+#include "core/offscreen.h"
 
 namespace velmora::cli {
 
@@ -128,10 +129,7 @@ QJsonObject comparisonJson(const compare::Comparison& comparison) {
 }
 
 int runCompareCommand(int argc, char* argv[]) {
-    // The PDF is drawn with fonts but needs no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    core::drawWithoutScreen();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QTextStream out(stdout);

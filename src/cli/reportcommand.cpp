@@ -10,6 +10,7 @@
 #include "app/orchestrator.h"
 #include "cli/commonoptions.h"
 #include "core/batchprompts.h"
+#include "core/offscreen.h"
 #include "core/systemclock.h"
 #include "files/inifile.h"
 #include "render/pdffile.h"
@@ -162,10 +163,7 @@ bool loadReportJob(app::Orchestrator& app, const QString& certificate, QString* 
 }
 
 int runReportCommand(int argc, char* argv[]) {
-    // The report is drawn with fonts but needs no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    core::drawWithoutScreen();
     QGuiApplication application(argc, argv);
     // Named as the window is, so both find the same user data folder.
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));

@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <csignal>
 
+#include "core/offscreen.h"
 #include "core/systemclock.h"
 #include "labserver/labserver.h"
 #include "labserver/usercommands.h"
@@ -91,10 +92,7 @@ bool openDatabase(const Options& o, LabDatabase& db, QString* error) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The printed report is drawn with fonts but needs no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    velmora::core::drawWithoutScreen();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-server"));
     QTextStream out(stdout);
