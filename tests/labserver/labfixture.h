@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "awaitcallback.h"
 #include "fakes.h"
 #include "labserver/labserver.h"
 #include "postgrescluster.h"
@@ -21,23 +22,6 @@ enum class Engine { Sqlite, Postgres };
 
 inline std::string engineName(const ::testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Sqlite ? "SQLite" : "PostgreSQL";
-}
-
-// Runs the event loop until the callback handed to `start` has been called,
-// at most `ms`.
-template <typename T, typename Start>
-std::optional<T> await(Start start, int ms = 10000) {
-    std::optional<T> result;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    start([&](T value) {
-        result = value;
-        loop.quit();
-    });
-    if (!result) {
-        loop.exec();
-    }
-    return result;
 }
 
 // One HTTP exchange with the server as a browser would have it, redirects

@@ -1,33 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <optional>
 
+#include "awaitcallback.h"
 #include "refserver/referenceserver.h"
 #include "server/serverclient.h"
 
 namespace velmora::server {
-
-// Runs the event loop until the callback handed to `start` has been called
-// (real requests to the reference server on 127.0.0.1), at most five seconds.
-template <typename T, typename Start>
-std::optional<T> await(Start start) {
-    std::optional<T> result;
-    QEventLoop loop;
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    start([&](T value) {
-        result = value;
-        loop.quit();
-    });
-    if (!result) {
-        loop.exec();
-    }
-    return result;
-}
 
 // A reference server on a free port of 127.0.0.1 with one account, and the
 // client pointed at it.
