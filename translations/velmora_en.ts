@@ -546,6 +546,10 @@
         <source>Not a readable picture: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be made into a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2858,10 +2862,6 @@ Click anywhere on this panel to close it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export the comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3445,10 +3445,6 @@ Click anywhere on this panel to close it</source>
     </message>
     <message>
         <source>Save the charts as PNG...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

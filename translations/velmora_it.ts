@@ -546,6 +546,10 @@
         <source>Not a readable picture: %1</source>
         <translation>Immagine non leggibile: %1</translation>
     </message>
+    <message>
+        <source>%1 could not be made into a PNG picture</source>
+        <translation>Impossibile creare l&apos;immagine PNG %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2860,10 +2864,6 @@ Fare clic sul pannello per chiuderlo</translation>
         <translation>Salva PNG</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
         <source>Export the comparison</source>
         <translation>Esporta il confronto</translation>
     </message>
@@ -3448,10 +3448,6 @@ Fare clic sul pannello per chiuderlo</translation>
     <message>
         <source>Save the charts as PNG...</source>
         <translation>Salva i grafici come PNG...</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Save the charts</source>

@@ -1,8 +1,11 @@
 #include "picturefile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include "files/fileaccess.h"
 
 namespace velmora::render {
 
@@ -58,6 +61,19 @@ QRectF fittedRect(const QSizeF& picture, const QRectF& box, Qt::Alignment alignm
         y = box.top() + (box.height() - size.height()) / 2;
     }
     return QRectF(QPointF(x, y), size);
+}
+
+bool writePng(const QImage& image, const QString& path, QString* error) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        if (error != nullptr) {
+            *error = PictureFile::tr("%1 could not be made into a PNG picture")
+                         .arg(QDir::toNativeSeparators(path));
+        }
+        return false;
+    }
+    return files::writeWholeFile(path, png, error);
 }
 
 }  // namespace velmora::render

@@ -24,6 +24,10 @@ class PictureFile {
     static LoadedPicture load(const QString& path);
 };
 
+// Writes the picture as a PNG file, whole or not at all (the old file stays
+// when writing fails); false with the reason in *error.
+bool writePng(const QImage& image, const QString& path, QString* error);
+
 // What keeps each picture of a page from being printed, one line each.
 QStringList pictureProblems(const report::Page& page);
 

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTimer>
 #include <QValueAxis>
@@ -19,6 +18,7 @@
 
 #include "app/orchestrator.h"
 #include "compare/comparisonexport.h"
+#include "render/picturefile.h"
 
 namespace velmora::ui {
 
@@ -424,15 +424,7 @@ bool ComparePage::exportPdf(const QString& path, QString* error) const {
 }
 
 bool ComparePage::saveImage(const QString& path, QString* error) const {
-    const QImage image = content_->grab().toImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        if (error) {
-            *error = tr("Cannot write %1: %2").arg(path, file.errorString());
-        }
-        return false;
-    }
-    return true;
+    return render::writePng(content_->grab().toImage(), path, error);
 }
 
 void ComparePage::exportClick(bool pdf) {

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -14,6 +13,7 @@
 
 #include "app/orchestrator.h"
 #include "core/backgroundwork.h"
+#include "render/picturefile.h"
 #include "report/chartpage.h"
 
 namespace velmora::ui {
@@ -250,15 +250,7 @@ void ResultChartsPage::retranslate() {
 }
 
 bool ResultChartsPage::saveImage(const QString& path, QString* error) const {
-    const QImage image = chartArea_->grab().toImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        if (error) {
-            *error = tr("Cannot write %1: %2").arg(path, file.errorString());
-        }
-        return false;
-    }
-    return true;
+    return render::writePng(chartArea_->grab().toImage(), path, error);
 }
 
 void ResultChartsPage::savePngClick() {
