@@ -69,6 +69,9 @@ CalibrationPage::CalibrationPage(app::Orchestrator& app, FieldBinder& binder, QW
     grid->addWidget(buildRecovery(app, binder), 3, 0);
     grid->addWidget(buildLosses(app, binder), 3, 1, 1, 2);
     scroll->setWidget(content);
+    // The scroll area fills its view with the same colour already; a second
+    // fill of the whole page made its showing dearer.
+    content->setAutoFillBackground(false);
     outer->addWidget(scroll);
     retranslate();
 }

@@ -24,6 +24,7 @@
 #include "ui/homepage.h"
 #include "ui/livecharts.h"
 #include "ui/overlays.h"
+#include "ui/pagereveal.h"
 #include "ui/pages.h"
 #include "ui/pagewarmup.h"
 #include "ui/powerpanel.h"
@@ -366,6 +367,7 @@ void MainWindow::buildTabs() {
     if (page > 0 && page < tabs_->count()) {
         tabs_->setCurrentIndex(page);
     }
+    pageReveal_ = new PageReveal(*tabs_, this);
 }
 
 void MainWindow::buildStatusBar() {

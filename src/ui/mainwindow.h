@@ -30,6 +30,7 @@ class ComparePage;
 class DataInputPage;
 class DetailPage;
 class PhotoPage;
+class PageReveal;
 class PowerPanel;
 class HeadPage;
 class HistoryPage;
@@ -53,6 +54,8 @@ class MainWindow : public QMainWindow {
 
     QTabWidget* tabs() const { return tabs_; }
     ComparePage* comparePage() const { return compare_; }
+    // Paints a page coming on show one group at a time.
+    PageReveal& pageReveal() const { return *pageReveal_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
     // The simulated head behind the "Simulated head" port, for its console.
     void setSimulatedHead(sim::SimulatedHead* head);
@@ -102,6 +105,7 @@ class MainWindow : public QMainWindow {
     AnalysisPage* analysis_ = nullptr;
     ResultChartsPage* charts_ = nullptr;
     ComparePage* compare_ = nullptr;
+    PageReveal* pageReveal_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     DataInputPage* dataInput_ = nullptr;
     DetailPage* detail_ = nullptr;

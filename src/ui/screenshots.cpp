@@ -13,6 +13,7 @@
 
 #include "core/language.h"
 #include "ui/comparepage.h"
+#include "ui/pagereveal.h"
 #include "ui/quietwindow.h"
 
 namespace velmora::ui {
@@ -88,6 +89,7 @@ int takeScreenshots(QuietWindow& quiet, const QString& folder, QSize size) {
             tabs->setTabVisible(page, true);
             tabs->setCurrentIndex(page);
             QApplication::processEvents();
+            window.pageReveal().finish();
             const QPixmap picture = window.grab();
             tabs->setTabVisible(page, tabShown);
             if (picture.size() != size) {

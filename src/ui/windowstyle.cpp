@@ -27,13 +27,34 @@ void outline(QPainter* painter, const QRect& r, const QColor& colour) {
     fillInBands(painter, QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
 }
 
+// Rows a fill or line may span and still be drawn on the window's thread.
+constexpr int kBandRows = 64;
+
+// Runs `draw` once for each band of `r`, clipped to it, so the raster engine
+// never receives a fill or line of more than a band's rows. What is drawn is
+// the same pixel for pixel: each band shows the part of the whole drawing
+// that falls within it.
+template <typename Draw>
+void drawInBands(QPainter* painter, const QRect& r, Draw draw) {
+    if (r.height() <= 2 * kBandRows) {
+        draw();
+        return;
+    }
+    for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
+        painter->save();
+        painter->setClipRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
+                             Qt::IntersectClip);
+        draw();
+        painter->restore();
+    }
+}
+
 }  // namespace
 
 void fillInBands(QPainter* painter, const QRect& r, const QColor& colour) {
     // The raster engine hands a fill of more than about a hundred rows to
     // its pool of threads in slices and waits for them; bands this tall are
     // filled at once, which for a thin edge or a faint shade is far quicker.
-    constexpr int kBandRows = 64;
     for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
         painter->fillRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
                           colour);
@@ -48,6 +69,12 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 QPainter* painter, const QWidget* widget) const {
     if (element == PE_PanelLineEdit && fusion_) {
         drawLineEditPanel(option, painter, widget);
+        return;
+    }
+    if (element == PE_FrameTabWidget && fusion_) {
+        // The tab page's frame: two outlines as tall as the page.
+        drawInBands(painter, option->rect,
+                    [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
         return;
     }
     if (element != PE_FrameGroupBox || !fusion_) {

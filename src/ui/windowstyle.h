@@ -12,6 +12,8 @@ namespace velmora::ui {
 // A field's panel (Fusion strokes a rounded outline, anti-aliased, for each
 // one) is drawn once per size, state and colours into a picture that the
 // fields then share: the calibration tab's 110 fields took 10 ms to paint.
+// The tab page's frame, whose edges run a page's height, is drawn by Fusion
+// in bands, each clipped to a few dozen rows.
 // Other styles are left as they are.
 class WindowStyle : public QProxyStyle {
     Q_OBJECT

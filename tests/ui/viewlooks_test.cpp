@@ -16,6 +16,7 @@
 #include "fakes.h"
 #include "ui/headpicture.h"
 #include "ui/mainwindow.h"
+#include "ui/pagereveal.h"
 #include "ui/viewlooks.h"
 #include "windowfixture.h"
 
@@ -67,6 +68,7 @@ class ViewLooksTest : public testing::WindowFixture {
         const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
         if (!folder.isEmpty()) {
             QApplication::processEvents();
+            window->pageReveal().finish();
             window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
         }
     }

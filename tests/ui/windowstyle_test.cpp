@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 
 #include "ui/windowstyle.h"
 
@@ -108,6 +109,35 @@ TEST(WindowStyleTest, AFieldsPanelLooksAsFusionDrawsIt) {
     // Another colour is another picture, not the last one's.
     EXPECT_NE(lineEditPanel(window, enabled, Qt::yellow).pixel(100, 14),
               lineEditPanel(window, enabled, Qt::white).pixel(100, 14));
+}
+
+// Tabs taller than a band of the drawing, drawn by the given style.
+QImage tallTabs(QStyle* style, QTabWidget::TabPosition position) {
+    QWidget top;
+    top.setStyle(style);
+    top.resize(320, 700);
+    auto* tabs = new QTabWidget(&top);
+    tabs->setTabPosition(position);
+    tabs->addTab(new QWidget, QStringLiteral("Calibrazione"));
+    tabs->addTab(new QWidget, QStringLiteral("Testa di misura"));
+    const auto widgets = top.findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        w->setStyle(style);
+    }
+    tabs->setGeometry(top.rect());
+    return top.grab().toImage();
+}
+
+// The tab page's frame, drawn in bands, is the same pixel for pixel as Fusion
+// draws it whole.
+TEST(WindowStyleTest, TheTabPagesFrameLooksAsFusionDrawsIt) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    WindowStyle window(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (QTabWidget::TabPosition position :
+         {QTabWidget::North, QTabWidget::South, QTabWidget::West}) {
+        SCOPED_TRACE(int(position));
+        EXPECT_EQ(tallTabs(&window, position), tallTabs(fusion.get(), position));
+    }
 }
 
 }  // namespace
