@@ -536,6 +536,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         // link alone.
         activated_ = true;
         QTimer::singleShot(0, &app_, &app::Orchestrator::FormActivate);
+        // The page on show is painted in steps, as after a change of tab.
+        pageReveal_->reveal(tabs_->currentIndex());
         // The other tabs are laid out while the window waits for the head.
         (new PageWarmUp(*tabs_, this))->start();
     }

@@ -40,7 +40,7 @@ PageReveal::PageReveal(QTabWidget& tabs, QObject* parent) : QObject(parent), tab
             step_.start();
         }
     });
-    connect(&tabs, &QTabWidget::currentChanged, this, &PageReveal::begin);
+    connect(&tabs, &QTabWidget::currentChanged, this, &PageReveal::reveal);
 }
 
 PageReveal::~PageReveal() {
@@ -53,7 +53,7 @@ QList<QWidget*> PageReveal::groupsOf(QWidget& page) {
     return groups;
 }
 
-void PageReveal::begin(int index) {
+void PageReveal::reveal(int index) {
     // The groups of a page left before its turns were over get their
     // updates back at once: hidden, they cost nothing to paint.
     finish();

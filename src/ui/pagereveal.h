@@ -23,6 +23,9 @@ class PageReveal : public QObject {
     explicit PageReveal(QTabWidget& tabs, QObject* parent = nullptr);
     ~PageReveal() override;
 
+    // Paints the page at `index` in steps from the next turn of the event
+    // loop on; the window's first showing asks for it, a tab change does it.
+    void reveal(int index);
     // Paints every group still waiting, at once: before a picture of the
     // window is taken.
     void finish();
@@ -35,8 +38,6 @@ class PageReveal : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void begin(int index);
-
     QPointer<QTabWidget> tabs_;
     QList<QPointer<QWidget>> waiting_;
     QTimer step_;

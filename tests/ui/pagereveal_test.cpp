@@ -66,6 +66,16 @@ TEST_F(PageRevealTest, APageIsPaintedOneGroupATurn) {
     }
 }
 
+TEST_F(PageRevealTest, TheWindowsFirstShowingPaintsItsPageInSteps) {
+    const QList<QWidget*> home = PageReveal::groupsOf(*window->tabs()->currentWidget());
+    ASSERT_GE(home.size(), 2);
+    EXPECT_GT(waitingGroups(home), 0);
+    for (int turn = 0; turn < 50 && waitingGroups(home) > 0; ++turn) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(waitingGroups(home), 0);
+}
+
 TEST_F(PageRevealTest, TheEventLoopPaintsEveryGroupInTurns) {
     const QList<QWidget*> groups = PageReveal::groupsOf(*page("TabCalibrazione"));
     window->tabs()->setCurrentWidget(page("TabCalibrazione"));

@@ -10,6 +10,7 @@
 #include "sim/simulatedheaddevice.h"
 #include "simulatedtime.h"
 #include "ui/mainwindow.h"
+#include "ui/pagereveal.h"
 
 namespace velmora::ui::testing {
 
@@ -35,6 +36,7 @@ struct SimulatedWindow {
         window = std::make_unique<MainWindow>(app);
         window->show();
         QApplication::processEvents();  // the first activation
+        window->pageReveal().finish();  // the page on show painted whole
         app.background().finish();
     }
     // Lets `ms` pass for the head, the sender and the receive loop.
