@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -27,27 +28,11 @@ void outline(QPainter* painter, const QRect& r, const QColor& colour) {
     fillInBands(painter, QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
 }
 
-// Rows a fill or line may span and still be drawn on the window's thread.
-constexpr int kBandRows = 64;
-
-// Runs `draw` once for each band of `r`, clipped to it, so the raster engine
-// never receives a fill or line of more than a band's rows. What is drawn is
-// the same pixel for pixel: each band shows the part of the whole drawing
-// that falls within it.
-template <typename Draw>
-void drawInBands(QPainter* painter, const QRect& r, Draw draw) {
-    if (r.height() <= 2 * kBandRows) {
-        draw();
-        return;
-    }
-    for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
-        painter->save();
-        painter->setClipRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
-                             Qt::IntersectClip);
-        draw();
-        painter->restore();
-    }
-}
+// Fusion's tab page frame drawn at this size shows every part of it: its
+// edges, at most a few pixels deep, and the flat colour within.
+constexpr int kFrameSample = 16;
+constexpr int kFrameEdge = 5;
+static_assert(kFrameSample > 2 * kFrameEdge, "the sample has a flat middle");
 
 }  // namespace
 
@@ -55,6 +40,7 @@ void fillInBands(QPainter* painter, const QRect& r, const QColor& colour) {
     // The raster engine hands a fill of more than about a hundred rows to
     // its pool of threads in slices and waits for them; bands this tall are
     // filled at once, which for a thin edge or a faint shade is far quicker.
+    constexpr int kBandRows = 64;
     for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
         painter->fillRect(QRect(r.left(), top, r.width(), qMin(kBandRows, r.bottom() - top + 1)),
                           colour);
@@ -71,10 +57,9 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         drawLineEditPanel(option, painter, widget);
         return;
     }
-    if (element == PE_FrameTabWidget && fusion_) {
-        // The tab page's frame: two outlines as tall as the page.
-        drawInBands(painter, option->rect,
-                    [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    if (element == PE_FrameTabWidget && fusion_ && option->rect.width() > kFrameSample &&
+        option->rect.height() > kFrameSample) {
+        drawTabFrame(option, painter, widget);
         return;
     }
     if (element != PE_FrameGroupBox || !fusion_) {
@@ -96,6 +81,53 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     outline(painter, frame, kBorder);
     outline(painter, frame.adjusted(1, 1, -1, -1), kInnerLine);
     fillInBands(painter, frame.adjusted(2, 2, -2, -2), kShade);
+}
+
+void WindowStyle::drawTabFrame(const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    // Fusion draws the frame small, over nothing; its corners are copied and
+    // its edges and inside are stretched with fills in bands. Each of
+    // Fusion's strokes is laid over the one before, so laying the finished
+    // picture over the page comes to the same.
+    QImage sample(kFrameSample, kFrameSample, QImage::Format_ARGB32);
+    sample.fill(Qt::transparent);
+    {
+        QPainter p(&sample);
+        QStyleOptionTabWidgetFrame small;
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+            small = *frame;
+        } else {
+            small.QStyleOption::operator=(*option);
+        }
+        small.rect = sample.rect();
+        QProxyStyle::drawPrimitive(PE_FrameTabWidget, &small, &p, widget);
+    }
+    const QRect r = option->rect;
+    const auto colourAt = [&sample](int x, int y) { return QColor::fromRgba(sample.pixel(x, y)); };
+    const int middle = kFrameSample / 2;
+    // The four corners.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        const QPoint from(corner.x() * (kFrameSample - kFrameEdge),
+                          corner.y() * (kFrameSample - kFrameEdge));
+        const QPoint to(r.left() + corner.x() * (r.width() - kFrameEdge),
+                        r.top() + corner.y() * (r.height() - kFrameEdge));
+        painter->drawImage(to, sample, QRect(from, QSize(kFrameEdge, kFrameEdge)));
+    }
+    const int across = r.width() - 2 * kFrameEdge;
+    const int down = r.height() - 2 * kFrameEdge;
+    for (int i = 0; i < kFrameEdge; ++i) {
+        // Rows along the top and bottom, columns down the sides.
+        painter->fillRect(QRect(r.left() + kFrameEdge, r.top() + i, across, 1),
+                          colourAt(middle, i));
+        painter->fillRect(QRect(r.left() + kFrameEdge, r.bottom() - kFrameEdge + 1 + i, across, 1),
+                          colourAt(middle, kFrameSample - kFrameEdge + i));
+        fillInBands(painter, QRect(r.left() + i, r.top() + kFrameEdge, 1, down),
+                    colourAt(i, middle));
+        fillInBands(painter, QRect(r.right() - kFrameEdge + 1 + i, r.top() + kFrameEdge, 1, down),
+                    colourAt(kFrameSample - kFrameEdge + i, middle));
+    }
+    fillInBands(painter, r.adjusted(kFrameEdge, kFrameEdge, -kFrameEdge, -kFrameEdge),
+                colourAt(middle, middle));
 }
 
 void WindowStyle::drawLineEditPanel(const QStyleOption* option, QPainter* painter,

@@ -13,7 +13,7 @@ namespace velmora::ui {
 // one) is drawn once per size, state and colours into a picture that the
 // fields then share: the calibration tab's 110 fields took 10 ms to paint.
 // The tab page's frame, whose edges run a page's height, is drawn by Fusion
-// in bands, each clipped to a few dozen rows.
+// small and stretched to the page with fills in bands.
 // Other styles are left as they are.
 class WindowStyle : public QProxyStyle {
     Q_OBJECT
@@ -30,6 +30,7 @@ class WindowStyle : public QProxyStyle {
   private:
     void drawLineEditPanel(const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const;
+    void drawTabFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     bool fusion_;
 };
