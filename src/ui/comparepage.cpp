@@ -18,6 +18,7 @@
 
 #include "app/orchestrator.h"
 #include "compare/comparisonexport.h"
+#include "core/backgroundwork.h"
 #include "render/picturefile.h"
 
 namespace velmora::ui {
@@ -172,8 +173,11 @@ void ComparePage::read() {
             showRead();
         }
     });
-    reading_->setFuture(QtConcurrent::run(
-        [paths, settings] { return compare::compareCertificates(paths, settings); }));
+    // On the program's own workers: the global pool is the raster engine's,
+    // which waits for it to fill large areas of the window.
+    reading_->setFuture(QtConcurrent::run(&core::workerPool(), [paths, settings] {
+        return compare::compareCertificates(paths, settings);
+    }));
 }
 
 bool ComparePage::reading() const {

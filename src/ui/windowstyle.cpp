@@ -7,6 +7,7 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThreadPool>
 
 namespace velmora::ui {
 
@@ -179,6 +180,10 @@ void WindowStyle::install() {
         QApplication::setStyle(
             new WindowStyle(QStyleFactory::create(QApplication::style()->name())));
     }
+    // The raster engine splits a large fill among the threads of the global
+    // pool and waits for them; a thread the pool let go after 30 s idle would
+    // be started anew while the window waits.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
 
 }  // namespace velmora::ui

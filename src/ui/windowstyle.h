@@ -24,7 +24,8 @@ class WindowStyle : public QProxyStyle {
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
-    // Puts the style on the application, once; the window does at its start.
+    // Puts the style on the application, once, and keeps the threads the
+    // raster engine fills with; the window does at its start.
     static void install();
 
   private:
