@@ -41,6 +41,10 @@ int PdfFile::pageWidth() const {
     return pageWidthUnits(*writer_);
 }
 
+void PdfFile::endWriting() {
+    writer_.reset();
+}
+
 bool PdfFile::commit(QString* error) {
     writer_.reset();
     if (!file_.commit()) {

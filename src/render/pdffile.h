@@ -24,6 +24,9 @@ class PdfFile {
     QPdfWriter& writer() { return *writer_; }
     // The paper's width in 1/600 inch.
     int pageWidth() const;
+    // Lets the painting device go; the file can then be committed on
+    // another thread.
+    void endWriting();
     // Replaces the target with the finished file.
     bool commit(QString* error);
 

@@ -1,9 +1,13 @@
 #include "reportprinting.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPrinter>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/orchestrator.h"
+#include "core/backgroundwork.h"
 #include "render/pdffile.h"
 #include "render/picturefile.h"
 #include "render/reportjob.h"
@@ -31,7 +35,12 @@ ReportPrinting::ReportPrinting(app::Orchestrator& app, QWidget* window, QObject*
           return askPdfFile(title, filter, withCharts, window);
       }) {}
 
-ReportPrinting::~ReportPrinting() = default;
+ReportPrinting::~ReportPrinting() {
+    // A file being put in place is let finish, so none is left half written.
+    if (saving_ != nullptr) {
+        saving_->waitForFinished();
+    }
+}
 
 bool ReportPrinting::refused() {
     if (app_.testRunning()) {
@@ -39,7 +48,7 @@ bool ReportPrinting::refused() {
                           kNoticeSeconds);
         return true;
     }
-    if (job_) {
+    if (job_ || saving_ != nullptr) {
         app_.ShowProgress(100, tr("A report is being printed"), QString(), kNoticeSeconds);
         return true;
     }
@@ -116,20 +125,46 @@ void ReportPrinting::run(int pageWidth, QPagedPaintDevice& device) {
 }
 
 void ReportPrinting::finish(bool ok) {
-    QString error;
-    if (ok && pdf_) {
-        ok = pdf_->commit(&error);
+    // The job is still inside its own signal: let it go once that returns.
+    job_.release()->deleteLater();
+    printer_.reset();
+    if (!ok || !pdf_) {
+        pdf_.reset();
+        tell({ok, QString()});
+        return;
     }
-    app_.ShowProgress(100, ok ? tr("Report printed") : tr("The report could not be printed"), error,
-                      ok ? 1 : 3);
-    if (ok && !pictureProblems_.isEmpty()) {
+    // The finished file is forced to the disk and put in place on a worker:
+    // waiting for the disk held the window 10 ms and more.
+    std::shared_ptr<render::PdfFile> pdf(pdf_.release());
+    pdf->endWriting();
+    auto* watcher = new QFutureWatcher<Saved>(this);
+    saving_ = watcher;
+    connect(watcher, &QFutureWatcher<Saved>::finished, this, [this, watcher, pdf] {
+        saving_ = nullptr;
+        watcher->deleteLater();
+        tell(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&core::workerPool(), [pdf] {
+        Saved saved;
+        saved.ok = pdf->commit(&saved.error);
+        return saved;
+    }));
+}
+
+void ReportPrinting::finishSaving() {
+    if (saving_ != nullptr) {
+        saving_->waitForFinished();
+        QCoreApplication::sendPostedEvents(saving_);
+    }
+}
+
+void ReportPrinting::tell(const Saved& saved) {
+    app_.ShowProgress(100, saved.ok ? tr("Report printed") : tr("The report could not be printed"),
+                      saved.error, saved.ok ? 1 : 3);
+    if (saved.ok && !pictureProblems_.isEmpty()) {
         app_.ShowProgress(100, tr("The report was printed without a picture"),
                           pictureProblems_.join(QLatin1Char('\n')), kPictureNoticeSeconds);
     }
-    // The job is still inside its own signal: let it go once that returns.
-    job_.release()->deleteLater();
-    pdf_.reset();
-    printer_.reset();
 }
 
 }  // namespace velmora::ui

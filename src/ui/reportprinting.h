@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QFutureWatcherBase;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -49,11 +51,20 @@ class ReportPrinting : public QObject {
     void setExportDialog(ExportDialog dialog) { exportDialog_ = std::move(dialog); }
     bool withCharts() const { return withCharts_; }
     render::ReportJob* job() const { return job_.get(); }
+    // Waits for a printed PDF file being put in place, and tells how it went
+    // (tests; the window learns it from the worker).
+    void finishSaving();
 
   private:
+    struct Saved {
+        bool ok = false;
+        QString error;
+    };
+
     bool refused();
     void run(int pageWidth, QPagedPaintDevice& device);
     void finish(bool ok);
+    void tell(const Saved& saved);
 
     app::Orchestrator& app_;
     PrintDialog printDialog_;
@@ -62,6 +73,7 @@ class ReportPrinting : public QObject {
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<render::PdfFile> pdf_;
     std::unique_ptr<render::ReportJob> job_;
+    QFutureWatcherBase* saving_ = nullptr;
     // The certifier's pictures this report prints without, each told once a
     // session.
     QStringList pictureProblems_;

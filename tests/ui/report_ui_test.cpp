@@ -67,6 +67,7 @@ class ReportWindowTest : public testing::WindowFixture {
             printing->job()->poll();
         }
         ASSERT_EQ(printing->job(), nullptr);
+        printing->finishSaving();
     }
     static QString pdfText(const QString& path) {
         QProcess p;
@@ -138,7 +139,15 @@ TEST_F(ReportWindowTest, ExportsTheSameDocumentToAPdfFile) {
     window->action(QStringLiteral("EsportaPDF"))->trigger();
     // Nothing is in place until the last page is painted.
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("export.pdf"))));
-    finishJob();
+    for (int i = 0; i < 1000 && printing->job() != nullptr; ++i) {
+        printing->job()->poll();
+    }
+    // The file is put in place on a worker; until it is, another report waits.
+    window->action(QStringLiteral("EsportaPDF"))->trigger();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Stampa del certificato in corso"));
+    app.waiting().PannelloAttesaClick();
+    printing->finishSaving();
+    EXPECT_EQ(app.waiting().title(), QStringLiteral("Stampa terminata"));
     const QString text = pdfText(dir.filePath(QStringLiteral("export.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Tabella misure:")));
     EXPECT_TRUE(text.contains(QStringLiteral("row 54")));
