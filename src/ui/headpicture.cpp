@@ -7,6 +7,8 @@
 namespace velmora::ui {
 
 namespace {
+// The picture's outlines and texts.
+constexpr QColor kInk{0x44, 0x54, 0x6A};
 // Field names the picture shows.
 const QStringList kShown{"bolla",   "bolla2",   "Sha1",    "sha2",       "sha3",
                          "Sha4",    "lsha1",    "lsha2",   "lsha3",      "lsha4",
@@ -110,11 +112,9 @@ void HeadPicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = scale();
-    const QColor ink(0x44, 0x54, 0x6A);
+    const QColor ink = kInk;
 
-    p.setPen(QPen(ink, 2));
-    p.setBrush(QColor(0xE4, 0xDC, 0xD6));
-    p.drawEllipse(fromDesign(kCentre), kHeadRadius * s, kHeadRadius * s);
+    p.drawPixmap(0, 0, headDisc());
     const std::array<QRectF, kSensors> circles = sensorCircles();
     for (int cell = 0; cell < kSensors; ++cell) {
         const bool alarm = fields_.visible(kCircles[cell]) && fields_.contains(kCircles[cell]);
@@ -161,6 +161,24 @@ void HeadPicture::paintEvent(QPaintEvent* event) {
         p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()),
                    QColor(0x20, 0x60, 0xC0));
     }
+}
+
+// The head's disc, drawn once per size: an anti-aliased shape of its height
+// goes to the raster engine's threads, and the window waited for them.
+const QPixmap& HeadPicture::headDisc() {
+    const qreal ratio = devicePixelRatioF();
+    if (disc_.size() != size() * ratio || disc_.devicePixelRatio() != ratio) {
+        disc_ = QPixmap(size() * ratio);
+        disc_.setDevicePixelRatio(ratio);
+        disc_.fill(Qt::transparent);
+        QPainter p(&disc_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(QColor(0xE4, 0xDC, 0xD6));
+        const double s = scale();
+        p.drawEllipse(fromDesign(kCentre), kHeadRadius * s, kHeadRadius * s);
+    }
+    return disc_;
 }
 
 // The alarm over the picture: white on dark red, so it reads at a glance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <array>
 
 #include "core/fieldstore.h"
@@ -43,8 +44,10 @@ class HeadPicture : public QFrame {
     QPointF fromDesign(QPointF design) const;
     QPointF toWidget(const QString& positionField) const;
     void paintAlarm(QPainter& p);
+    const QPixmap& headDisc();
 
     core::FieldStore& fields_;
+    QPixmap disc_;
 };
 
 }  // namespace velmora::ui
