@@ -2,12 +2,46 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QProgressBar>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/waitingpanel.h"
 
 namespace velmora::ui {
+
+ProgressStrip::ProgressStrip(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProgressStrip::setValue(int percent) {
+    percent = qBound(0, percent, 100);
+    if (percent != value_) {
+        value_ = percent;
+        update();
+    }
+}
+
+QSize ProgressStrip::sizeHint() const {
+    return {200, fontMetrics().height() + 8};
+}
+
+void ProgressStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QPalette& colours = palette();
+    p.fillRect(r, colours.color(QPalette::Mid));
+    const QRect inside = r.adjusted(1, 1, -1, -1);
+    p.fillRect(inside, colours.color(QPalette::Base));
+    const QRect done(inside.topLeft(), QSize(inside.width() * value_ / 100, inside.height()));
+    p.fillRect(done, colours.color(QPalette::Highlight));
+    const QString text = QStringLiteral("%1%").arg(value_);
+    p.setPen(colours.color(QPalette::Text));
+    p.drawText(inside, Qt::AlignCenter, text);
+    // Over the filled part the text takes the highlight's own colour.
+    p.setClipRect(done);
+    p.setPen(colours.color(QPalette::HighlightedText));
+    p.drawText(inside, Qt::AlignCenter, text);
+}
 
 WaitingPanelWidget::WaitingPanelWidget(app::WaitingPanel& panel, QWidget* parent)
     : QFrame(parent), panel_(panel) {
@@ -27,9 +61,8 @@ WaitingPanelWidget::WaitingPanelWidget(app::WaitingPanel& panel, QWidget* parent
     detail_->setObjectName(QStringLiteral("Panel6"));
     detail_->setAlignment(Qt::AlignCenter);
     detail_->setWordWrap(true);
-    progress_ = new QProgressBar(this);
+    progress_ = new ProgressStrip(this);
     progress_->setObjectName(QStringLiteral("ProgressPannelloAttesa"));
-    progress_->setRange(0, 100);
     layout->addWidget(title_);
     layout->addWidget(detail_);
     layout->addWidget(progress_);
@@ -44,12 +77,9 @@ void WaitingPanelWidget::refresh() {
     progress_->setValue(panel_.progress());
     setVisible(panel_.isVisible());
     if (panel_.isVisible()) {
-        // Painted with the window's next update: nothing long runs on the
-        // window's thread after a notice, and painting at once (the notice's
-        // large title laid out anew) held the window 20 to 30 ms each time,
-        // with every page of a printed report.
+        // Painted with the window's next update, and only what changed: each
+        // page of a printed report changes the page count, not the title.
         raise();
-        update();
     }
 }
 

@@ -5,13 +5,31 @@
 #include "core/datafolder.h"
 
 class QLabel;
-class QProgressBar;
 
 namespace velmora::app {
 class WaitingPanel;
 }
 
 namespace velmora::ui {
+
+// The waiting panel's progress: a plain bar with the percentage on it, drawn
+// with a few fills (the style's bar, its lines and gradients handed to the
+// raster engine's threads, held the window with every page of a report).
+class ProgressStrip : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ProgressStrip(QWidget* parent = nullptr);
+    int value() const { return value_; }
+    // A percentage, 0 to 100.
+    void setValue(int percent);
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int value_ = 0;
+};
 
 // The waiting panel: a notice or a progress display over the window.
 class WaitingPanelWidget : public QFrame {
@@ -27,7 +45,7 @@ class WaitingPanelWidget : public QFrame {
     app::WaitingPanel& panel_;
     QLabel* title_;
     QLabel* detail_;
-    QProgressBar* progress_;
+    ProgressStrip* progress_;
 };
 
 // The about panel: the maker's contacts, the program's version and the folder

@@ -12,6 +12,7 @@
 
 #include "link/fieldnames.h"
 #include "simwindow.h"
+#include "ui/overlays.h"
 #include "windowfixture.h"
 
 namespace velmora::ui {
@@ -64,6 +65,18 @@ TEST_F(MainWindowTest, NoticesShowOnTheWaitingPanelAndAClickHidesIt) {
     EXPECT_TRUE(panel->isVisible());
     QTest::mouseClick(panel, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, TheWaitingPanelsBarFillsToTheProgress) {
+    app.ShowProgress(40, QStringLiteral("Printing"), QStringLiteral("Page 4 of 10"), 0);
+    auto* strip = window->findChild<ProgressStrip*>(QStringLiteral("ProgressPannelloAttesa"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->value(), 40);
+    const QImage picture = strip->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(picture.width() / 5, 2)),
+              strip->palette().color(QPalette::Highlight));
+    EXPECT_EQ(QColor(picture.pixel(picture.width() * 4 / 5, 2)),
+              strip->palette().color(QPalette::Base));
 }
 
 TEST_F(MainWindowTest, TheCloseButtonRunsTheExitProcedure) {
