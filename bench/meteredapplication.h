@@ -20,6 +20,12 @@ class MeteredApplication : public ui::ProbedApplication {
         double longestMs = 0;
         QString handler;
         int stalls = 0;  // deliveries longer than the probe's limit
+        // The window thread's own CPU time in the longest delivery: far less
+        // than its length means the thread waited or was not let run.
+        double longestCpuMs = 0;
+        // Time the machine's hypervisor took from its cores meanwhile, summed
+        // over the cores (Linux, in steps of the kernel's tick); -1 unknown.
+        double stolenMs = -1;
     };
 
     MeteredApplication(int& argc, char** argv);
@@ -29,6 +35,7 @@ class MeteredApplication : public ui::ProbedApplication {
     // Writes the probe's last line; the log is no longer read afterwards.
     void finish();
     void beginStretch();
+    void endStretch();
     const Stretch& stretch() const { return stretch_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -41,6 +48,7 @@ class MeteredApplication : public ui::ProbedApplication {
     int depth_ = 0;
     QElapsedTimer clock_;
     Stretch stretch_;
+    double stolenAtBeginMs_ = -1;
 };
 
 }  // namespace velmora::bench

@@ -331,6 +331,7 @@ void ResponsivenessSession::endStep() {
     if (step.reported) {
         ActionResult result;
         result.name = step.name;
+        p_.application.endStretch();
         result.stretch = p_.application.stretch();
         result.wallMs = stepClock_.elapsed();
         if (step.countsFrames) {
