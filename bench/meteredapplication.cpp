@@ -1,20 +1,30 @@
 #include "meteredapplication.h"
 
+#include <sys/resource.h>
 #include <QFile>
-#include <ctime>
 
 namespace velmora::bench {
 
 namespace {
 
-// The calling thread's CPU time; 0 where the platform has no such clock.
-double threadCpuMs() {
-#ifdef CLOCK_THREAD_CPUTIME_ID
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+// The CPU time the calling thread has used, and the part of it spent in the
+// kernel (page faults, memory compaction); zeros where the platform cannot
+// tell.
+struct ThreadTimes {
+    double cpuMs = 0;
+    double kernelMs = 0;
+};
+
+ThreadTimes threadTimes() {
+#ifdef RUSAGE_THREAD
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto ms = [](const timeval& t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    return {ms(usage.ru_utime) + ms(usage.ru_stime), ms(usage.ru_stime)};
 #else
-    return 0;
+    return {};
 #endif
 }
 
@@ -73,7 +83,7 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
     const QString name = core::StallProbe::deliveryName(*receiver, *event);
     const qint64 logBefore = log_->size();
     const qint64 began = clock_.nsecsElapsed();
-    const double cpuBegan = threadCpuMs();
+    const ThreadTimes timesBefore = threadTimes();
 
     ++depth_;
     const bool handled = ProbedApplication::notify(receiver, event);
@@ -86,7 +96,9 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
     }
     if (ms > stretch_.longestMs) {
         stretch_.longestMs = ms;
-        stretch_.longestCpuMs = threadCpuMs() - cpuBegan;
+        const ThreadTimes timesAfter = threadTimes();
+        stretch_.longestCpuMs = timesAfter.cpuMs - timesBefore.cpuMs;
+        stretch_.longestKernelMs = timesAfter.kernelMs - timesBefore.kernelMs;
         if (!logged.isEmpty()) {
             stretch_.handler = logged;
         } else {

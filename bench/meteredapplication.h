@@ -23,6 +23,9 @@ class MeteredApplication : public ui::ProbedApplication {
         // The window thread's own CPU time in the longest delivery: far less
         // than its length means the thread waited or was not let run.
         double longestCpuMs = 0;
+        // The part of it the kernel spent for the thread (page faults,
+        // memory compaction...).
+        double longestKernelMs = 0;
         // Time the machine's hypervisor took from its cores meanwhile, summed
         // over the cores (Linux, in steps of the kernel's tick); -1 unknown.
         double stolenMs = -1;

@@ -3,7 +3,8 @@
 // simulated head streaming at the line's limit in a process of its own and
 // the reference server answering slowly on 127.0.0.1. Prints, per operator
 // action, the longest delivery of the window's event loop (with the handler
-// that ran and the CPU time the window's thread spent in it), the stalls over
+// that ran, and the CPU time the window's thread spent in it, in all and in
+// the kernel), the stalls over
 // 16 ms, the time the machine's hypervisor took from its cores, and the
 // all-measures frames the head sent, received and lost meanwhile, as a
 // Markdown table; exits with 1 when an action held the window over 16 ms or
@@ -117,9 +118,9 @@ Verdict printTable(const QList<bench::ActionResult>& results, const QString& loa
         << kWindowHeight << " on the offscreen platform\n"
         << "Load average (1, 5, 15 min): " << loadAtStart << " at the start, " << loadAverage()
         << " at the end\n\n"
-        << "| Action | Time (s) | Longest (ms) | Its CPU (ms) | Handler | Stalls > 16 ms | "
-           "Stolen (ms) | Frames sent | Received | Lost | Note |\n"
-        << "|---|---:|---:|---:|---|---:|---:|---:|---:|---:|---|\n";
+        << "| Action | Time (s) | Longest (ms) | Its CPU (ms) | Of it kernel (ms) | Handler | "
+           "Stalls > 16 ms | Stolen (ms) | Frames sent | Received | Lost | Note |\n"
+        << "|---|---:|---:|---:|---:|---|---:|---:|---:|---:|---:|---|\n";
     const QList<qint64> lost = framesLost(results);
     Verdict verdict;
     qint64 sent = 0;
@@ -129,7 +130,8 @@ Verdict printTable(const QList<bench::ActionResult>& results, const QString& loa
         const bench::ActionResult& r = results.at(i);
         out << "| " << r.name << " | " << QString::number(r.wallMs / 1000.0, 'f', 1) << " | "
             << QString::number(r.stretch.longestMs, 'f', 1) << " | "
-            << QString::number(r.stretch.longestCpuMs, 'f', 1) << " | `" << r.stretch.handler
+            << QString::number(r.stretch.longestCpuMs, 'f', 1) << " | "
+            << QString::number(r.stretch.longestKernelMs, 'f', 1) << " | `" << r.stretch.handler
             << "` | " << r.stretch.stalls << " | "
             << (r.stretch.stolenMs < 0 ? QStringLiteral("–")
                                        : QString::number(r.stretch.stolenMs, 'f', 0))
