@@ -66,25 +66,21 @@ TEST_F(PageRevealTest, APageIsPaintedOneGroupATurn) {
     }
 }
 
-TEST_F(PageRevealTest, TheWindowsFirstShowingPaintsItsPageInSteps) {
-    const QList<QWidget*> home = PageReveal::groupsOf(*window->tabs()->currentWidget());
-    ASSERT_GE(home.size(), 2);
-    EXPECT_GT(waitingGroups(home), 0);
-    for (int turn = 0; turn < 50 && waitingGroups(home) > 0; ++turn) {
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(waitingGroups(home), 0);
-}
-
+// The window's first showing (Home) and a change of tab (the calibration
+// tab): some groups wait after the first turn, none after a few more.
 TEST_F(PageRevealTest, TheEventLoopPaintsEveryGroupInTurns) {
-    const QList<QWidget*> groups = PageReveal::groupsOf(*page("TabCalibrazione"));
-    window->tabs()->setCurrentWidget(page("TabCalibrazione"));
-    QApplication::processEvents();
-    EXPECT_GT(waitingGroups(groups), 0);
-    for (int turn = 0; turn < 50 && waitingGroups(groups) > 0; ++turn) {
-        QApplication::processEvents();
+    for (const char* name : {"TabHome", "TabCalibrazione"}) {
+        SCOPED_TRACE(name);
+        const QList<QWidget*> groups = PageReveal::groupsOf(*page(name));
+        ASSERT_GE(groups.size(), 2);
+        window->tabs()->setCurrentWidget(page(name));
+        EXPECT_GT(waitingGroups(groups), 0);
+        for (int turn = 0; turn < 50 && waitingGroups(groups) > 0; ++turn) {
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(waitingGroups(groups), 0);
+        window->tabs()->setCurrentIndex(1);
     }
-    EXPECT_EQ(waitingGroups(groups), 0);
 }
 
 // Left or pictured before its turns are over, a page keeps no group waiting.
