@@ -118,7 +118,9 @@ void PageReveal::finish() {
         }
     }
     waiting_.clear();
-    qApp->removeEventFilter(this);
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
 }
 
 }  // namespace velmora::ui

@@ -144,9 +144,11 @@ void ReportPrinting::finish(bool ok) {
         watcher->deleteLater();
         tell(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(&core::workerPool(), [pdf] {
+    // The file is let go on the window's thread, with the watcher: the worker
+    // only borrows it.
+    watcher->setFuture(QtConcurrent::run(&core::workerPool(), [file = pdf.get()] {
         Saved saved;
-        saved.ok = pdf->commit(&saved.error);
+        saved.ok = file->commit(&saved.error);
         return saved;
     }));
 }
