@@ -47,6 +47,7 @@ MeteredApplication::MeteredApplication(int& argc, char** argv) : ProbedApplicati
 
 void MeteredApplication::watchWith(core::StallProbe& probe, QBuffer& log) {
     log_ = &log;
+    probe_ = &probe;
     watch(probe);
 }
 
@@ -65,22 +66,10 @@ void MeteredApplication::endStretch() {
     stretch_.stolenMs = stolen >= 0 && stolenAtBeginMs_ >= 0 ? stolen - stolenAtBeginMs_ : -1;
 }
 
-QString MeteredApplication::loggedSince(qint64 offset) const {
-    if (log_ == nullptr || log_->size() <= offset) {
-        return {};
-    }
-    // "<ms since start> <ms> <name>"
-    const QByteArray& bytes = log_->buffer();
-    const QByteArray line = bytes.mid(offset).trimmed().split('\n').last();
-    return QString::fromUtf8(line).section(QLatin1Char(' '), 2);
-}
-
 bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
     if (depth_ > 0 || log_ == nullptr || receiver == nullptr || event == nullptr) {
         return ProbedApplication::notify(receiver, event);
     }
-    // Named before the delivery: the receiver may not outlive it.
-    const QString name = core::StallProbe::deliveryName(*receiver, *event);
     const qint64 logBefore = log_->size();
     const qint64 began = clock_.nsecsElapsed();
     const ThreadTimes timesBefore = threadTimes();
@@ -90,8 +79,8 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
     --depth_;
 
     const double ms = double(clock_.nsecsElapsed() - began) / 1e6;
-    const QString logged = loggedSince(logBefore);
-    if (!logged.isEmpty()) {
+    // The probe logs a line for each stall.
+    if (log_->size() > logBefore) {
         ++stretch_.stalls;
     }
     if (ms > stretch_.longestMs) {
@@ -99,11 +88,8 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
         const ThreadTimes timesAfter = threadTimes();
         stretch_.longestCpuMs = timesAfter.cpuMs - timesBefore.cpuMs;
         stretch_.longestKernelMs = timesAfter.kernelMs - timesBefore.kernelMs;
-        if (!logged.isEmpty()) {
-            stretch_.handler = logged;
-        } else {
-            stretch_.handler = name;
-        }
+        // Named by the probe, which named the delivery as it began.
+        stretch_.handler = probe_->name();
     }
     return handled;
 }

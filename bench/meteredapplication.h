@@ -44,10 +44,8 @@ class MeteredApplication : public ui::ProbedApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
-    // The name in the probe's last line, if it wrote one after offset.
-    QString loggedSince(qint64 offset) const;
-
     QBuffer* log_ = nullptr;
+    core::StallProbe* probe_ = nullptr;
     int depth_ = 0;
     QElapsedTimer clock_;
     Stretch stretch_;

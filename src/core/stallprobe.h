@@ -40,6 +40,8 @@ class StallProbe {
     static QString deliveryName(const QObject& receiver, const QEvent& event);
 
     bool running() const { return running_; }
+    // The last delivery's name, as renamed by the action or button it ran.
+    const QString& name() const { return name_; }
     qint64 longestMs() const { return longestMs_; }
     QString longestName() const { return longestName_; }
 
