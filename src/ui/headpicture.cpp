@@ -112,22 +112,21 @@ void HeadPicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = scale();
-    const QColor ink = kInk;
 
     p.drawPixmap(0, 0, headDisc());
     const std::array<QRectF, kSensors> circles = sensorCircles();
     for (int cell = 0; cell < kSensors; ++cell) {
         const bool alarm = fields_.visible(kCircles[cell]) && fields_.contains(kCircles[cell]);
-        p.setPen(QPen(ink, 2));
+        p.setPen(QPen(kInk, 2));
         p.setBrush(alarm ? QColor(Qt::red) : QColor(0x89, 0xE0, 0xB7));
         p.drawEllipse(circles[cell]);
         if (alarm) {
             const QString text = fields_.text(kLabels[cell]);
-            p.setPen(ink);
+            p.setPen(kInk);
             p.drawText(sensorLabel(cell, text), Qt::AlignCenter, text);
         }
     }
-    p.setPen(QPen(ink, 2));
+    p.setPen(QPen(kInk, 2));
 
     // The level indicator: a star; the horizontal force: a red dot.
     if (fields_.visible(QStringLiteral("bolla"))) {
@@ -153,7 +152,7 @@ void HeadPicture::paintEvent(QPaintEvent* event) {
     const double maximum = fields_.text(QStringLiteral("pcaricoMax")).toDouble();
     const double position = fields_.text(QStringLiteral("pcarico")).toDouble();
     const QRectF bar(fromDesign({10, kDesignHeight - 22}), QSizeF(260 * s, 12 * s));
-    p.setPen(QPen(ink, 1));
+    p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::white);
     p.drawRect(bar);
     if (maximum > minimum) {
